@@ -1,0 +1,1 @@
+# Sources of src/canvas: pure logic in MODEL_SOURCES, window glue in APP_SOURCES.

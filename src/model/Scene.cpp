@@ -1,0 +1,28 @@
+#include "model/Scene.h"
+
+namespace quorvane {
+
+void Scene::ResetArrowArrays(int upperBound)
+{
+    const qsizetype n = qsizetype(upperBound) + 1;
+    ArrowColorArray = QList<QString>(n);
+    ArrowBlinkingArray = QList<bool>(n, false);
+    ArrowDirectionArray = QList<QString>(n);
+    ArrowStartTopArray = QList<qint16>(n, 0);
+    ArrowStartLeftArray = QList<qint16>(n, 0);
+    ArrowSizeArray = QList<QString>(n);
+    ArrowVisible = QList<bool>(n, false);
+    ArrowText = QList<QString>(n);
+}
+
+void Scene::ResetTagArrays(int upperBound)
+{
+    const qsizetype n = qsizetype(upperBound) + 1;
+    lblTagStartLeft = QList<qint16>(n, 0);
+    lblTagStartTop = QList<qint16>(n, 0);
+    TagVisible = QList<bool>(n, false);
+    TagVerbage = QList<QString>(n);
+    TagToolTip = QList<QString>(n);
+}
+
+}  // namespace quorvane

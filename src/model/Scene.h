@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace quorvane {
+
+// A font field of a scene: unset, or one value kept as its text form. Values
+// typed through the scene-text box and values read from a file both end up as
+// text; users convert on use (see SceneFont.h).
+using OptionalValue = std::optional<QString>;
+
+// One scene of a project, in the field order of the project file. Positions and
+// sizes are twips. Element 0 of every arrow and tag array stands for no element.
+struct Scene {
+    QString SceneName;
+    QString CheckBox;  // "True", "False" or empty (unchecked)
+    QString PicName;
+    QList<QString> ArrowColorArray{QString()};
+    QList<bool> ArrowBlinkingArray{false};
+    QList<QString> ArrowDirectionArray{QString()};
+    QList<qint16> ArrowStartTopArray{0};
+    QList<qint16> ArrowStartLeftArray{0};
+    QList<QString> ArrowSizeArray{QString()};
+    QList<qint16> lblTagStartLeft{0};
+    QList<qint16> lblTagStartTop{0};
+    QList<bool> TagVisible{false};
+    QList<QString> TagVerbage{QString()};
+    QList<QString> TagToolTip{QString()};
+    QList<bool> ArrowVisible{false};
+    qint16 HorizMax = 0;
+    qint16 HorizMin = 0;
+    qint32 HorizValue = 0;
+    qint16 HorizChange = 0;
+    qint16 VertMax = 0;
+    qint16 VertMin = 0;
+    qint16 VertValue = 0;
+    qint16 VertChange = 0;
+    qint16 Image1Left = 0;
+    qint16 Image1Top = 0;
+    QString SceneText;
+    QString Information;
+    OptionalValue SceneTextFontName;
+    OptionalValue SceneTextFontSize;
+    OptionalValue SceneTextFontBold;
+    OptionalValue SceneTextFontItalic;
+    OptionalValue SceneTextFontColor;
+    QList<QString> ArrowText{QString()};
+    qint16 ZoomBuffer = 0;
+
+    bool operator==(const Scene&) const = default;
+
+    // Upper bounds of the two array groups (all arrays of a group share one).
+    int ArrowBound() const { return int(ArrowVisible.size()) - 1; }
+    int TagBound() const { return int(lblTagStartLeft.size()) - 1; }
+
+    // Re-create the arrow or tag group with the given upper bound, every element
+    // empty, 0 or false.
+    void ResetArrowArrays(int upperBound);
+    void ResetTagArrays(int upperBound);
+};
+
+// The scenes of one open file, in list order.
+using SceneTable = QList<Scene>;
+
+}  // namespace quorvane

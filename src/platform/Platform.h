@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QSize>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class QDialog;
+class QPrinter;
+class QWidget;
+
+namespace quorvane {
+
+// Everything the program asks of the desktop: message boxes, dialogs, the
+// screen, the browser, the stacking order, the program folder and the end of
+// the program. The app runs on QtPlatform; tests answer through a script.
+class Platform {
+public:
+    enum class Buttons { Ok, OkCancel, YesNo };
+    enum class Answer { Ok, Cancel, Yes, No };
+
+    virtual ~Platform() = default;
+
+    virtual Answer MsgBox(const QString& text, Buttons buttons = Buttons::Ok) = 0;
+    // "" means the user cancelled.
+    virtual QString OpenFileName(const QString& folder, const QString& filter) = 0;
+    virtual QString SaveFileName(const QString& folder, const QString& filter) = 0;
+    virtual std::optional<QFont> ChooseFont(const QFont& start) = 0;
+    virtual std::optional<QColor> ChooseColor(const QColor& start) = 0;
+    virtual bool SetUpPrinter(QPrinter& printer) = 0;
+    virtual void ShowModal(QDialog& window) = 0;
+    // The whole screen in twips, and how many twips make one pixel.
+    virtual QSize ScreenTwips() const = 0;
+    virtual int TwipsPerPixel() const = 0;
+    virtual bool OpenWebAddress(const QUrl& url) = 0;
+    virtual void SetTopmost(QWidget& window, bool topmost) = 0;
+    virtual QString ProgramFolder() const = 0;
+    virtual void SetBusyPointer(bool busy) = 0;
+    // Ends the program at once: no further step of the caller runs.
+    [[noreturn]] virtual void EndProgram() = 0;
+};
+
+}  // namespace quorvane

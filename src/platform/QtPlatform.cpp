@@ -1,0 +1,144 @@
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace quorvane {
+
+Platform::Answer QtPlatform::MsgBox(const QString& text, Buttons buttons)
+{
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text);
+    switch (buttons) {
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+QString QtPlatform::OpenFileName(const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), folder, filter);
+}
+
+QString QtPlatform::SaveFileName(const QString& folder, const QString& filter)
+{
+    // The program asks its own overwrite question.
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), folder, filter,
+                                        nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+std::optional<QFont> QtPlatform::ChooseFont(const QFont& start)
+{
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, start, QApplication::activeWindow());
+    if (!ok)
+        return std::nullopt;
+    return f;
+}
+
+std::optional<QColor> QtPlatform::ChooseColor(const QColor& start)
+{
+    const QColor c = QColorDialog::getColor(start, QApplication::activeWindow());
+    if (!c.isValid())
+        return std::nullopt;
+    return c;
+}
+
+bool QtPlatform::SetUpPrinter(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtPlatform::ShowModal(QDialog& window)
+{
+    window.exec();
+}
+
+QSize QtPlatform::ScreenTwips() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QSize px = screen->size();
+    const int tpp = TwipsPerPixel();
+    return {px.width() * tpp, px.height() * tpp};
+}
+
+int QtPlatform::TwipsPerPixel() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
+    if (dpi <= 0)
+        return 15;
+    return int(std::lround(1440.0 / dpi));
+}
+
+bool QtPlatform::OpenWebAddress(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+void QtPlatform::SetTopmost(QWidget& window, bool topmost)
+{
+    const bool visible = window.isVisible();
+    window.setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+    // Changing a window flag hides the window; bring it back where it was.
+    if (visible)
+        window.show();
+}
+
+QString QtPlatform::ProgramFolder() const
+{
+    const QByteArray home = qgetenv("QUORVANE_HOME");
+    if (!home.isEmpty())
+        return QDir::cleanPath(QString::fromLocal8Bit(home));
+    return QCoreApplication::applicationDirPath();
+}
+
+void QtPlatform::SetBusyPointer(bool busy)
+{
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+}
+
+void QtPlatform::EndProgram()
+{
+    // At once: no event loop turn, no destructors that could write anything.
+    std::_Exit(0);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,5 @@
+# Sources of src/platform: pure logic in MODEL_SOURCES, window glue in APP_SOURCES.
+list(APPEND APP_SOURCES
+  src/platform/Platform.h
+  src/platform/QtPlatform.cpp
+)

@@ -1,0 +1,6 @@
+# Sources of src/scenes: pure logic in MODEL_SOURCES, window glue in APP_SOURCES.
+list(APPEND MODEL_SOURCES
+  src/scenes/NavigationHistory.cpp
+)
+list(APPEND APP_SOURCES
+)

@@ -1,0 +1,5 @@
+# Sources of src/ui: pure logic in MODEL_SOURCES, window glue in APP_SOURCES.
+list(APPEND APP_SOURCES
+  src/ui/frmMain.h
+  src/ui/frmMain.cpp
+)

@@ -1,0 +1,111 @@
+#include "ScriptedPlatform.h"
+
+#include <QTest>
+
+#include <utility>
+
+namespace quorvane::test {
+
+ScriptedPlatform::ScriptedPlatform(QString programFolder) : Folder(std::move(programFolder)) {}
+
+void ScriptedPlatform::Unexpected(const QString& what)
+{
+    QTest::qFail(qPrintable(QStringLiteral("unscripted %1").arg(what)), __FILE__, __LINE__);
+    throw std::logic_error(qPrintable(QStringLiteral("unscripted %1").arg(what)));
+}
+
+Platform::Answer ScriptedPlatform::MsgBox(const QString& text, Buttons buttons)
+{
+    Messages << text;
+    MessageButtons << buttons;
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
+    if (Answers.empty())
+        Unexpected(QStringLiteral("question: ") + text);
+    const Answer a = Answers.front();
+    Answers.pop_front();
+    return a;
+}
+
+QString ScriptedPlatform::OpenFileName(const QString& folder, const QString& filter)
+{
+    DialogFolders << folder;
+    DialogFilters << filter;
+    if (OpenFileNames.empty())
+        Unexpected(QStringLiteral("open dialog"));
+    QString s = OpenFileNames.front();
+    OpenFileNames.pop_front();
+    return s;
+}
+
+QString ScriptedPlatform::SaveFileName(const QString& folder, const QString& filter)
+{
+    DialogFolders << folder;
+    DialogFilters << filter;
+    if (SaveFileNames.empty())
+        Unexpected(QStringLiteral("save dialog"));
+    QString s = SaveFileNames.front();
+    SaveFileNames.pop_front();
+    return s;
+}
+
+std::optional<QFont> ScriptedPlatform::ChooseFont(const QFont&)
+{
+    if (Fonts.empty())
+        Unexpected(QStringLiteral("font dialog"));
+    auto f = Fonts.front();
+    Fonts.pop_front();
+    return f;
+}
+
+std::optional<QColor> ScriptedPlatform::ChooseColor(const QColor&)
+{
+    if (Colors.empty())
+        Unexpected(QStringLiteral("colour dialog"));
+    auto c = Colors.front();
+    Colors.pop_front();
+    return c;
+}
+
+bool ScriptedPlatform::SetUpPrinter(QPrinter&)
+{
+    if (PrinterSetups.empty())
+        Unexpected(QStringLiteral("printer dialog"));
+    const bool ok = PrinterSetups.front();
+    PrinterSetups.pop_front();
+    return ok;
+}
+
+void ScriptedPlatform::ShowModal(QDialog& window)
+{
+    if (ModalActions.empty())
+        Unexpected(QStringLiteral("modal window"));
+    auto act = std::move(ModalActions.front());
+    ModalActions.pop_front();
+    act(window);
+}
+
+bool ScriptedPlatform::OpenWebAddress(const QUrl& url)
+{
+    OpenedAddresses << url;
+    return WebAddressOpens;
+}
+
+void ScriptedPlatform::SetTopmost(QWidget&, bool topmost)
+{
+    TopmostCalls << topmost;
+}
+
+void ScriptedPlatform::EndProgram()
+{
+    ++EndCount;
+    throw ProgramEnded();
+}
+
+bool ScriptedPlatform::AllUsed() const
+{
+    return Answers.empty() && OpenFileNames.empty() && SaveFileNames.empty() && Fonts.empty()
+        && Colors.empty() && PrinterSetups.empty() && ModalActions.empty();
+}
+
+}  // namespace quorvane::test
