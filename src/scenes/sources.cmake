@@ -3,4 +3,6 @@ list(APPEND MODEL_SOURCES
   src/scenes/NavigationHistory.cpp
 )
 list(APPEND APP_SOURCES
+  src/scenes/CommandAvailability.cpp
+  src/scenes/HistoryGlue.cpp
 )

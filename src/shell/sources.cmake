@@ -1,1 +1,11 @@
 # Sources of src/shell: pure logic in MODEL_SOURCES, window glue in APP_SOURCES.
+list(APPEND MODEL_SOURCES
+  src/shell/WindowLayout.cpp
+  src/shell/WebLinks.cpp
+)
+list(APPEND APP_SOURCES
+  src/shell/StartUp.cpp
+  src/shell/WindowPlacement.cpp
+  src/shell/Shutdown.cpp
+  src/shell/WebLinkCommands.cpp
+)

@@ -1,13 +1,118 @@
 #include "ui/frmMain.h"
 
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QtMath>
+
+#include "ui/frmPictureList.h"
+#include "ui/frmSearchList.h"
+
 namespace quorvane {
 QString CommandLineText(const QStringList& arguments)
 {
+    // The controller passes one comma-separated line; rejoin anything the shell split.
     return arguments.mid(1).join(QLatin1Char(' '));
 }
 }  // namespace quorvane
 
-frmMain::frmMain(quorvane::Platform& platform, const QString&, QWidget* parent)
-    : QMainWindow(parent), Plat(platform)
+frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                              | Qt::WindowCloseButtonHint),
+      Plat(platform), CommandLine(commandLine)
 {
+    PixelTwips = qMax(1, Plat.TwipsPerPixel());
+    setWindowTitle(AppTitle);
+    CreateMenus();
+    CreateControls();
+    PictureListWindow = new frmPictureList(Plat, this);
+    SearchListWindow = new frmSearchList(Plat, this);
+    ConnectHandlers();
+    StartUp();
+}
+
+frmMain::~frmMain() = default;
+
+QRectF frmMain::TwipsOf(const QWidget* w) const
+{
+    return TwipsGeometry.value(w);
+}
+
+void frmMain::SetTwips(QWidget* w, std::optional<double> left, std::optional<double> top,
+                       std::optional<double> width, std::optional<double> height)
+{
+    QRectF r = TwipsGeometry.value(w);
+    if (left)
+        r.moveLeft(*left);
+    if (top)
+        r.moveTop(*top);
+    if (width)
+        r.setWidth(*width);
+    if (height)
+        r.setHeight(*height);
+    TwipsGeometry.insert(w, r);
+    const double t = PixelTwips;
+    w->setGeometry(qRound(r.left() / t), qRound(r.top() / t), qRound(r.width() / t),
+                   qRound(r.height() / t));
+}
+
+void frmMain::SetWindowTwips(std::optional<double> left, std::optional<double> top,
+                             std::optional<double> width, std::optional<double> height)
+{
+    if (left)
+        WindowLeft = *left;
+    if (top)
+        WindowTop = *top;
+    if (width)
+        WindowWidth = *width;
+    if (height)
+        WindowHeight = *height;
+    ApplyWindowGeometry();
+}
+
+void frmMain::ApplyWindowGeometry()
+{
+    const double t = PixelTwips;
+    // The twips size is the outer size, frame included; the frame is known only
+    // once a window manager has decorated the window.
+    const QSize frameExtra = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
+    setFixedSize(qMax(1, qRound(WindowWidth / t) - frameExtra.width()),
+                 qMax(1, qRound(WindowHeight / t) - frameExtra.height()));
+    move(qRound(WindowLeft / t), qRound(WindowTop / t));
+}
+
+bool frmMain::FileIsOpen() const
+{
+    // The upper bound of the path list is the number of open files.
+    return OpenFilePaths.size() > 1;
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (QueryUnload())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void frmMain::ConnectHandlers()
+{
+    connect(mnuHuge, &QAction::triggered, this, [this] { mnuHuge_Click(); });
+    connect(mnuLarge, &QAction::triggered, this, [this] { mnuLarge_Click(); });
+    connect(mnuSmall, &QAction::triggered, this, [this] { mnuSmall_Click(); });
+    connect(mnuOnTop, &QAction::triggered, this, [this] { mnuOnTop_Click(); });
+    connect(mnuNotOnTop, &QAction::triggered, this, [this] { mnuNotOnTop_Click(); });
+    connect(mnuUpperLeft, &QAction::triggered, this, [this] { mnuUpperLeft_Click(); });
+    connect(mnuUpperRight, &QAction::triggered, this, [this] { mnuUpperRight_Click(); });
+    connect(mnuLowerLeft, &QAction::triggered, this, [this] { mnuLowerLeft_Click(); });
+    connect(mnuLowerRight, &QAction::triggered, this, [this] { mnuLowerRight_Click(); });
+    connect(cmdWindowSize, &QPushButton::clicked, this, [this] { cmdWindowSize_Click(); });
+    connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(Timer3, &QTimer::timeout, this, [this] { Timer3_Timer(); });
+    connect(Timer4, &QTimer::timeout, this, [this] { Timer4_Timer(); });
+    connect(mnuShowHelp, &QAction::triggered, this, [this] { mnuShowHelp_Click(); });
+    connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
+    connect(mnuCheckMarkSearch, &QAction::triggered, this, [this] { mnuCheckMarkSearch_Click(); });
+    ConnectDefaultsMenu();
 }

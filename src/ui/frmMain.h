@@ -1,20 +1,313 @@
 #pragma once
 
+#include <QAction>
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRectF>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVector>
+
+#include <optional>
 
 #include "model/AppState.h"
 #include "platform/Platform.h"
+#include "shell/WindowLayout.h"
+
+class frmPictureList;
+class frmSearchList;
 
 namespace quorvane {
 // The command line as the program receives it: the text after the program name.
 QString CommandLineText(const QStringList& arguments);
 }  // namespace quorvane
 
+// The main window. It owns the application state (inherited, so handlers and
+// tests name it as the program does) and every control, named as documented.
+// Its member functions live in the subsystem folders; this is the one place
+// they are declared.
 class frmMain : public QMainWindow, public quorvane::AppState {
     Q_OBJECT
 public:
     frmMain(quorvane::Platform& platform, const QString& commandLine = QString(),
             QWidget* parent = nullptr);
+    ~frmMain() override;
 
     quorvane::Platform& Plat;
+    QString AppTitle = QStringLiteral("Quorvane");
+
+    // ---- ui: menus ------------------------------------------------------------
+    QMenu* mnuFile = nullptr;
+    QAction* mnuNewProject = nullptr;
+    QAction* mnuOpenProject = nullptr;
+    QAction* mnuOpenTutorial = nullptr;
+    QAction* mnuCloseFile = nullptr;
+    QAction* mnuSaveProject = nullptr;
+    QAction* mnuSaveAsProject = nullptr;
+    QAction* mnuPrint = nullptr;
+    QAction* mnuExit = nullptr;
+
+    QMenu* mnuPictures = nullptr;
+    QAction* mnuManagePictureList = nullptr;
+
+    QMenu* mnuScenes = nullptr;
+    QAction* mnuNewScene = nullptr;
+    QAction* mnuRenameScene = nullptr;
+    QAction* mnuCopyScene = nullptr;
+    QAction* mnuDeleteScene = nullptr;
+    QAction* mnuCopyBuffer = nullptr;
+    QAction* mnuPasteBuffer = nullptr;
+    QAction* mnuRevertScene = nullptr;
+    QAction* mnuAddArrow = nullptr;
+    QAction* mnuAddTag = nullptr;
+    QAction* mnuZoomScene = nullptr;
+    QAction* mnuUnZoomScene = nullptr;
+    QAction* mnuInformation = nullptr;
+    QAction* mnuSearchScenes = nullptr;
+    QAction* mnuSearchSceneInformation = nullptr;
+    QAction* mnuFindNextCheckedBox = nullptr;
+    QAction* mnuCheckMarkSearch = nullptr;
+    QAction* mnuClearCheckBoxes = nullptr;
+
+    // Pop-up menus: never in the menu bar.
+    QMenu* mnuArrows = nullptr;
+    QAction* mnublinking = nullptr;
+    QAction* mnuDeleteArrow = nullptr;
+    QMenu* mnuArrowColor = nullptr;
+    QAction* mnuRed = nullptr;
+    QAction* mnuGreen = nullptr;
+    QAction* mnuYellow = nullptr;
+    QAction* mnuBlue = nullptr;
+    QMenu* mnusizearrow = nullptr;
+    QAction* mnu75 = nullptr;
+    QAction* mnu100 = nullptr;
+    QAction* mnu125 = nullptr;
+    QAction* mnu200 = nullptr;
+    QAction* mnuRotateArrowUp = nullptr;
+    QAction* mnuRotateArrowLeft = nullptr;
+    QAction* mnuRotateArrowDown = nullptr;
+    QAction* mnuRotateArrowRight = nullptr;
+    QAction* mnuarrowtext = nullptr;
+
+    QMenu* mnuTag = nullptr;
+    QAction* mnuEdit = nullptr;
+    QAction* mnuDeleteTag = nullptr;
+    QAction* mnuTagToolTip = nullptr;
+
+    QMenu* mnufont = nullptr;
+    QAction* mnuShowFonts = nullptr;
+    QAction* mnuTextColor = nullptr;
+
+    QMenu* mnuDefaultS = nullptr;
+    QMenu* mnuDefaultArrowColors = nullptr;
+    QAction* mnuArrowRed = nullptr;
+    QAction* mnuArrowGreen = nullptr;
+    QAction* mnuArrowYellow = nullptr;
+    QAction* mnuArrowBlue = nullptr;
+    QMenu* mnuDefaultArrowSize = nullptr;
+    QAction* mnuDefault75 = nullptr;
+    QAction* mnuDefault100 = nullptr;
+    QAction* mnuDefault125 = nullptr;
+    QAction* mnuDefault200 = nullptr;
+    QAction* mnuChangePictureLocations = nullptr;
+
+    QMenu* mnuLaunch = nullptr;
+    QAction* mnuArchiveManager = nullptr;
+    QMenu* mnuWebLinks = nullptr;
+    QMenu* mnuGoTo = nullptr;
+    QVector<QAction*> mnuURLarray;
+    QAction* mnuAddURL = nullptr;
+    QMenu* mnuDeleteURL = nullptr;
+    QVector<QAction*> mnuDeleteURLarray;
+
+    QMenu* mnuWindow = nullptr;
+    QMenu* mnuSize = nullptr;
+    QAction* mnuHuge = nullptr;
+    QAction* mnuLarge = nullptr;
+    QAction* mnuSmall = nullptr;
+    QMenu* mnuOrder = nullptr;
+    QAction* mnuOnTop = nullptr;
+    QAction* mnuNotOnTop = nullptr;
+    QMenu* mnuPosition = nullptr;
+    QAction* mnuUpperLeft = nullptr;
+    QAction* mnuUpperRight = nullptr;
+    QAction* mnuLowerLeft = nullptr;
+    QAction* mnuLowerRight = nullptr;
+
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuShowHelp = nullptr;
+    QAction* mnuAbout = nullptr;
+
+    // ---- ui: tool bar ---------------------------------------------------------
+    QFrame* Picture1 = nullptr;
+    QPushButton* cmdOpenFile = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdAddArrow = nullptr;
+    QPushButton* cmdTag = nullptr;
+    QPushButton* cmdZoom = nullptr;
+    QPushButton* cmdUnZoom = nullptr;
+    QPushButton* cmdRevertScene = nullptr;
+    QPushButton* cmdBack = nullptr;
+    QPushButton* cmdForward = nullptr;
+    QPushButton* cmdWindowSize = nullptr;
+    QPushButton* cmdLaunchArchive = nullptr;
+    QPushButton* cmdSceneSearch = nullptr;
+    QPushButton* cmdDemoBack = nullptr;
+    QPushButton* cmdDemoForward = nullptr;
+    QPushButton* cmdOK = nullptr;
+
+    // ---- ui: canvas -----------------------------------------------------------
+    QFrame* Picture2 = nullptr;
+    QLabel* Image1 = nullptr;
+    QVector<QLabel*> imgArrow;  // element 0 is the hidden template
+    QVector<QLabel*> lblTag;    // element 0 is the hidden template
+    QScrollBar* hsbMovePicHoriz = nullptr;
+    QScrollBar* hsbMovePicVert = nullptr;
+
+    // ---- ui: scene list and texts ---------------------------------------------
+    QLabel* lblScenes = nullptr;
+    QLabel* lblCount = nullptr;
+    QListWidget* lstSceneNames = nullptr;
+    QTextEdit* txtOperatorMsg = nullptr;
+    QPlainTextEdit* txtInfoRead = nullptr;
+    QLabel* lblinfo = nullptr;
+    QLineEdit* txtTimeOut = nullptr;
+    QTabBar* FileTabs = nullptr;
+
+    // Covers laid over the list and texts
+    QListWidget* lstSceneScreen = nullptr;
+    QPlainTextEdit* txtInfoScreen = nullptr;
+    QTextEdit* txtOperatorScreen = nullptr;
+
+    // ---- ui: edit panel -------------------------------------------------------
+    QFrame* frmSceneSave = nullptr;
+    QLabel* lblSceneName = nullptr;
+    QPlainTextEdit* txtSceneSave = nullptr;
+    QPushButton* cmdSaveScene = nullptr;
+    QPushButton* cmdRenameScene = nullptr;
+    QPushButton* cmdUpdate = nullptr;
+    QPushButton* cmdSearch = nullptr;
+    QPushButton* cmdArrowText = nullptr;
+    QPushButton* cmdEditTag = nullptr;
+    QPushButton* cmdTagToolTip = nullptr;
+    QPushButton* cmdAddURL = nullptr;
+    QPushButton* cmdNewPicPath = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    // The panel button that Enter in the text box presses, or none.
+    QPushButton* PanelDefaultButton = nullptr;
+    void SetPanelDefaultButton(QPushButton* button);
+
+    // ---- ui: timers -----------------------------------------------------------
+    QTimer* Timer1 = nullptr;  // arrow blinking
+    QTimer* Timer2 = nullptr;  // type-ahead completion
+    QTimer* Timer3 = nullptr;  // finishes the start
+    QTimer* Timer4 = nullptr;  // abort watch, save lock, tab tool tip
+    QTimer* tmrTimeOut = nullptr;
+
+    // The font dialog's remembered font and colour.
+    QFont CommonDialog1Font;
+    QColor CommonDialog1Color;
+
+    // ---- ui: auxiliary windows ------------------------------------------------
+    frmPictureList* PictureListWindow = nullptr;
+    frmSearchList* SearchListWindow = nullptr;
+
+    // ---- ui: twips geometry ---------------------------------------------------
+    // Every control keeps its place in twips; the pixel geometry is derived.
+    QRectF TwipsOf(const QWidget* w) const;
+    void SetTwips(QWidget* w, std::optional<double> left, std::optional<double> top,
+                  std::optional<double> width = std::nullopt,
+                  std::optional<double> height = std::nullopt);
+    int PixelTwips = 15;  // twips per pixel of the screen the window is on
+    // The window's outer place and size in twips.
+    double WindowLeft = 0, WindowTop = 0, WindowWidth = 11460, WindowHeight = 8800;
+    void SetWindowTwips(std::optional<double> left, std::optional<double> top,
+                        std::optional<double> width = std::nullopt,
+                        std::optional<double> height = std::nullopt);
+
+    // ---- shell: start-up ------------------------------------------------------
+    QString CommandLine;
+    void StartUp();
+    void LoadWebLinks(const QByteArray& fileBytes);
+    static QString LinkCaption(const QAction* item);  // the caption as the user typed it
+    static void SetLinkCaption(QAction* item, const QString& caption);
+
+    // ---- shell: web links and help --------------------------------------------
+    void mnuURLarray_Click(int index);
+    void mnuDeleteURLarray_Click(int index);
+    void WriteWebLinks();
+    void mnuShowHelp_Click();
+    void mnuAbout_Click();
+    void lblinfo_Click();
+    void Timer3_Timer();
+
+    // ---- shell: window size, position and order -------------------------------
+    void ArrangeWindow(bool small);
+    void mnuHuge_Click();
+    void mnuLarge_Click() { ArrangeWindow(false); }
+    void mnuSmall_Click() { ArrangeWindow(true); }
+    void CenterWindow();
+    void cmdWindowSize_Click();
+    void mnuUpperLeft_Click();
+    void mnuUpperRight_Click();
+    void mnuLowerLeft_Click();
+    void mnuLowerRight_Click();
+    void mnuOnTop_Click();
+    void mnuNotOnTop_Click();
+    void PlaceInCorner(quorvane::Corner corner);
+    void MarkSizeClass(quorvane::SizeClass c);
+    std::optional<quorvane::SizeClass> MarkedSizeClass() const;
+    QWidget* LayoutControl(const QString& name) const;
+    // Lays out the rows named in `only` (or, with except, all other rows).
+    void ApplyLayoutRows(quorvane::SizeClass c, const QStringList& only, bool except);
+
+    // ---- shell: shutdown ------------------------------------------------------
+    void mnuExit_Click();
+    // Returns true when the window may close.
+    bool QueryUnload();
+
+    // ---- viewer: hand-shake ---------------------------------------------------
+    void cmdOK_Click();
+    void Timer4_Timer();
+    void DeleteMarker(const QString& name) const;
+
+    // ---- scenes: history and availability -------------------------------------
+    std::optional<qint16> UpdateHistory(bool add, bool forward, bool reset,
+                                        quorvane::HistoryMode mode, int tab);
+    void SetCommandAvailability(bool enable, bool includeFileCommands);
+
+    // ---- canvas: defaults for new arrows -------------------------------------
+    void ConnectDefaultsMenu();
+    void SetDefaultArrowColor(const QString& color);
+    void SetDefaultArrowSize(const QString& size);
+
+    // ---- scenes: check marks --------------------------------------------------
+    void mnuCheckMarkSearch_Click();
+
+    // ---- documents ------------------------------------------------------------
+    bool FileIsOpen() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateMenus();
+    void CreateControls();
+    void CreateToolBar();
+    void CreateEditPanel();
+    void ConnectHandlers();
+    void ApplyWindowGeometry();
+    QHash<const QWidget*, QRectF> TwipsGeometry;
 };

@@ -2,4 +2,11 @@
 list(APPEND APP_SOURCES
   src/ui/frmMain.h
   src/ui/frmMain.cpp
+  src/ui/frmMainMenus.cpp
+  src/ui/frmMainControls.cpp
+  src/ui/ToolIcons.cpp
+  src/ui/frmPictureList.h
+  src/ui/frmPictureList.cpp
+  src/ui/frmSearchList.h
+  src/ui/frmSearchList.cpp
 )

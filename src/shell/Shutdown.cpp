@@ -1,0 +1,35 @@
+// Exit and closing the window. Nothing is saved on the way out; the next
+// start removes the swap files left behind.
+#include "ui/frmMain.h"
+
+using quorvane::Platform;
+
+namespace {
+
+QString ExitQuestion(const QString& newLine)
+{
+    return QStringLiteral("If any file[s] need to be saved, click CANCEL and save them.") + newLine
+        + newLine + QStringLiteral("Otherwise, click OK to exit.");
+}
+
+}  // namespace
+
+bool frmMain::QueryUnload()
+{
+    if (ViewerMode || !FileIsOpen()) {
+        DeleteMarker(QStringLiteral("busy.txt"));
+        Plat.EndProgram();
+    }
+    if (Plat.MsgBox(ExitQuestion(NewLine), Platform::Buttons::OkCancel) == Platform::Answer::Ok)
+        Plat.EndProgram();
+    return false;
+}
+
+void frmMain::mnuExit_Click()
+{
+    if (!ViewerMode && FileIsOpen()
+        && Plat.MsgBox(ExitQuestion(NewLine), Platform::Buttons::OkCancel)
+               != Platform::Answer::Ok)
+        return;
+    Plat.EndProgram();
+}

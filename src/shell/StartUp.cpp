@@ -1,0 +1,196 @@
+// The start-up sequence: runs when the window is created, and again when the
+// last open file is closed (with ClosingFile raised).
+#include <QDir>
+#include <QFile>
+
+#include "shell/WebLinks.h"
+#include "shell/WindowLayout.h"
+#include "ui/frmMain.h"
+
+using namespace quorvane;
+
+namespace {
+
+// Halves go to the even neighbour.
+qint16 RoundEven16(double v)
+{
+    return qint16(qBound(-32768.0, std::nearbyint(v), 32767.0));
+}
+
+}  // namespace
+
+void frmMain::StartUp()
+{
+    const QString home = Plat.ProgramFolder();
+
+    // 1-2: viewer-only controls start hidden.
+    txtTimeOut->hide();
+    tmrTimeOut->stop();
+    tmrTimeOut->setInterval(1000);
+    cmdDemoBack->hide();
+    cmdDemoForward->hide();
+    cmdLaunchArchive->hide();
+    cmdSceneSearch->hide();
+    cmdWindowSize->show();
+
+    // 3: swap files of an earlier run.
+    const QDir folder(home);
+    for (const QString& name :
+         folder.entryList({QStringLiteral("*_temp.bak")}, QDir::Files | QDir::Hidden))
+        QFile::remove(folder.filePath(name));
+
+    OpenDialogFolder = home + QStringLiteral("/zvqs");
+    TwipsPerPixelX = qint16(Plat.TwipsPerPixel());
+    Timer4->start(500);
+    TabSceneIndex.fill(0);
+    NewFileCount = 0;
+
+    // 9: back to the no-file tab strip.
+    {
+        const QSignalBlocker quiet(FileTabs);
+        while (FileTabs->count() > 1)
+            FileTabs->removeTab(FileTabs->count() - 1);
+        if (FileTabs->count() == 0)
+            FileTabs->addTab(QString());
+        FileTabs->setTabText(0, QStringLiteral("None"));
+        FileTabs->setCurrentIndex(0);
+    }
+
+    SetDefaultArrowSize(QStringLiteral("100%"));
+    CheckmarkSearchResults = true;
+    mnuCheckMarkSearch->setChecked(true);
+    TagOffsetX = 250;
+    TagOffsetY = 120;
+
+    // 13: the screen check.
+    const QSize screen = Plat.ScreenTwips();
+    if (screen.width() < MinimumScreenWidth) {
+        Plat.MsgBox(
+            QStringLiteral("This program requires a minimum screen resolution of 800x600 pixels."));
+        Plat.EndProgram();
+    }
+    if (screen.width() < HugeScreenWidth)
+        mnuHuge->setEnabled(false);  // never enabled again in this run
+
+    lblTag[0]->hide();
+    mnuNotOnTop->setChecked(true);
+    mnuOnTop->setChecked(false);
+    SetDefaultArrowColor(QStringLiteral("Red"));
+
+    // 19: the web-link list must exist.
+    QFile links(home + QStringLiteral("/URLNames.txt"));
+    if (!links.open(QIODevice::ReadOnly)) {
+        Plat.MsgBox(QStringLiteral("Fatal Error: URLnames file missing."));
+        Plat.EndProgram();
+    }
+    LoadWebLinks(links.readAll());
+    links.close();
+
+    // 20: the guarded stage; any failure here means the arrow folder is missing.
+    lblSceneName->hide();
+    UpdateHistory(false, false, true, HistoryMode::Active, 0);
+    if (!ClosingFile) {
+        SetWindowTwips(std::nullopt, std::nullopt, 11460, 8800);
+        ArrangeWindow(false);
+    }
+    QFile arrow(home + QStringLiteral("/arrows/red right arrow.ico"));
+    if (!arrow.open(QIODevice::ReadOnly)) {
+        Plat.MsgBox(QStringLiteral("Cannot locate Arrow folder. The Arrow folder must reside in "
+                                   "the same folder as this application."));
+        Plat.EndProgram();
+    }
+    arrow.close();
+    CommonDialog1Font = txtOperatorMsg->font();
+    CommonDialog1Color = txtOperatorMsg->textColor();
+    ActiveFileName.clear();
+    for (QAction* a : {mnuSaveProject, mnuSaveAsProject, mnuPrint, mnuManagePictureList,
+                       mnuAddArrow, mnuAddTag, mnuRenameScene, mnuCopyScene, mnuNewScene,
+                       mnuDeleteScene, mnuCopyBuffer, mnuPasteBuffer, mnuSearchScenes,
+                       mnuSearchSceneInformation, mnuRevertScene, mnuZoomScene, mnuUnZoomScene,
+                       mnuInformation, mnuFindNextCheckedBox, mnuCheckMarkSearch,
+                       mnuClearCheckBoxes, mnublinking, mnuDeleteArrow, mnuRed, mnuGreen,
+                       mnuYellow, mnuBlue, mnusizearrow->menuAction(), mnuRotateArrowUp,
+                       mnuRotateArrowLeft, mnuRotateArrowDown, mnuRotateArrowRight, mnuarrowtext,
+                       mnuChangePictureLocations})
+        a->setEnabled(false);
+    for (QPushButton* b : {cmdSave, cmdAddArrow, cmdTag, cmdUnZoom, cmdZoom, cmdRevertScene})
+        b->setEnabled(false);
+    for (QPushButton* b : {cmdAddURL, cmdRenameScene, cmdSearch, cmdUpdate, cmdArrowText,
+                           cmdSaveScene, cmdNewPicPath, cmdEditTag, cmdTagToolTip})
+        b->hide();
+    lstSceneNames->setEnabled(false);
+    lstSceneScreen->hide();
+    txtInfoScreen->hide();
+    txtOperatorScreen->hide();
+    CurrentSceneIndex = 0;
+    frmSceneSave->hide();
+    NewLine = QStringLiteral("\r\n");
+    Timer1->stop();
+
+    // 21: scroll ranges for the empty canvas.
+    const QRectF image = TwipsOf(Image1);
+    {
+        const QSignalBlocker quietH(hsbMovePicHoriz);
+        const QSignalBlocker quietV(hsbMovePicVert);
+        hsbMovePicHoriz->setRange(RoundEven16(-PictureAreaWidth), RoundEven16(image.width()));
+        hsbMovePicHoriz->setValue(0);
+        hsbMovePicHoriz->setSingleStep(RoundEven16(image.width() / 100));
+        hsbMovePicVert->setRange(RoundEven16(-image.height()), RoundEven16(PictureAreaHeight));
+        hsbMovePicVert->setValue(0);
+        hsbMovePicVert->setSingleStep(RoundEven16(image.height() / 100));
+    }
+
+    // 22-23: one fresh scene holding that scroll state.
+    CurrentScenes = SceneTable{FreshScene()};
+    OpenFilePaths = QStringList{QString()};
+    History.EmptyTabCopies();
+    Scene& s = CurrentScenes[0];
+    s.HorizMax = qint16(hsbMovePicHoriz->maximum());
+    s.HorizValue = hsbMovePicHoriz->value();
+    s.HorizChange = qint16(hsbMovePicHoriz->singleStep());
+    s.VertMax = qint16(hsbMovePicVert->maximum());
+    s.VertValue = qint16(hsbMovePicVert->value());
+    s.VertChange = qint16(hsbMovePicVert->singleStep());
+    s.HorizMin = RoundEven16(-image.width());
+    s.VertMin = RoundEven16(-image.height());
+    CurrentPicturePath = s.PicName;
+
+    Timer3->setSingleShot(true);
+    Timer3->start(1);
+}
+
+QString frmMain::LinkCaption(const QAction* item)
+{
+    return item->data().toString();
+}
+
+void frmMain::SetLinkCaption(QAction* item, const QString& caption)
+{
+    // A web address may hold "&"; in a menu that would mark an access key.
+    item->setData(caption);
+    item->setText(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
+}
+
+void frmMain::LoadWebLinks(const QByteArray& fileBytes)
+{
+    const QList<WebLink> links = ParseWebLinks(fileBytes);
+    for (qsizetype k = 1; k <= links.size(); ++k) {
+        // Items that exist from an earlier run of start-up are kept.
+        if (k >= mnuURLarray.size()) {
+            const int index = int(k);
+            QAction* go = mnuGoTo->addAction(QString());
+            QAction* del = mnuDeleteURL->addAction(QString());
+            connect(go, &QAction::triggered, this, [this, index] { mnuURLarray_Click(index); });
+            connect(del, &QAction::triggered, this,
+                    [this, index] { mnuDeleteURLarray_Click(index); });
+            mnuURLarray << go;
+            mnuDeleteURLarray << del;
+        }
+        const WebLink& link = links[k - 1];
+        SetLinkCaption(mnuURLarray[k], link.Caption);
+        mnuURLarray[k]->setVisible(link.Shown);
+        mnuDeleteURLarray[k]->setVisible(link.Shown);
+    }
+    for (qsizetype i = 0; i < mnuURLarray.size(); ++i)
+        SetLinkCaption(mnuDeleteURLarray[i], LinkCaption(mnuURLarray[i]));
+}

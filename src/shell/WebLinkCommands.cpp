@@ -1,0 +1,81 @@
+// The Launch menu's web links, the maker's link and the Help menu.
+#include <QFile>
+#include <QSaveFile>
+#include <QUrl>
+
+#include "shell/WebLinks.h"
+#include "ui/frmMain.h"
+
+using namespace quorvane;
+
+namespace {
+
+const QString MakerAddress = QStringLiteral("https://www.quorvane.example");
+const QString BrowserFailure = QStringLiteral("Unable to launch default browser");
+
+// Only web addresses open: a link must never start a program or open a local
+// file, whatever the list file says.
+std::optional<QUrl> WebAddress(const QString& typed)
+{
+    const QUrl url = QUrl::fromUserInput(typed.trimmed());
+    if (!url.isValid())
+        return std::nullopt;
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return std::nullopt;
+    return url;
+}
+
+}  // namespace
+
+void frmMain::mnuURLarray_Click(int index)
+{
+    if (index <= 0 || index >= mnuURLarray.size())
+        return;  // the blank first item does nothing
+    const auto url = WebAddress(LinkCaption(mnuURLarray[index]));
+    if (!url || !Plat.OpenWebAddress(*url))
+        Plat.MsgBox(BrowserFailure);
+}
+
+void frmMain::mnuDeleteURLarray_Click(int index)
+{
+    if (index <= 0 || index >= mnuURLarray.size())
+        return;
+    mnuURLarray[index]->setVisible(false);
+    mnuDeleteURLarray[index]->setVisible(false);
+    WriteWebLinks();
+}
+
+void frmMain::WriteWebLinks()
+{
+    QList<WebLink> links;
+    for (qsizetype k = 1; k < mnuURLarray.size(); ++k)
+        links << WebLink{LinkCaption(mnuURLarray[k]), mnuURLarray[k]->isVisible()};
+    // A failed write leaves the menus changed and the old file whole.
+    QSaveFile file(Plat.ProgramFolder() + QStringLiteral("/URLNames.txt"));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(WebLinksFileBytes(links));
+        file.commit();
+    }
+}
+
+void frmMain::lblinfo_Click()
+{
+    if (!Plat.OpenWebAddress(QUrl(MakerAddress)))
+        Plat.MsgBox(BrowserFailure);
+}
+
+void frmMain::mnuShowHelp_Click()
+{
+    Plat.MsgBox(QStringLiteral("Phone help is available by calling") + NewLine + NewLine
+                + QStringLiteral("Quorvane Support") + NewLine + QStringLiteral("+1 555 0100")
+                + NewLine + NewLine + QStringLiteral("or by email:  ")
+                + QStringLiteral("support@quorvane.example"));
+}
+
+void frmMain::mnuAbout_Click()
+{
+    Plat.MsgBox(AppTitle + NewLine + NewLine
+                + QStringLiteral("Builds and shows annotated picture sequences.") + NewLine
+                + QStringLiteral("Copyright 2026 the Quorvane developers."));
+}

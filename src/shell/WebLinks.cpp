@@ -1,0 +1,61 @@
+#include "shell/WebLinks.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace quorvane {
+
+namespace {
+
+QString DecodeListText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return QString::fromLatin1(bytes);  // an 8-bit list from an older system
+}
+
+}  // namespace
+
+QList<WebLink> ParseWebLinks(const QByteArray& bytes)
+{
+    QList<WebLink> links;
+    const QString text = DecodeListText(bytes);
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
+            ++end;
+        const QString line = text.mid(start, end - start);
+        // A line ends at CR LF, CR or LF.
+        if (end < n && text[end] == QLatin1Char('\r') && end + 1 < n
+            && text[end + 1] == QLatin1Char('\n'))
+            ++end;
+        start = end + 1;
+
+        WebLink link;
+        const qsizetype comma = line.lastIndexOf(QLatin1Char(','));
+        if (comma < 0) {
+            link.Caption = line;
+        } else {
+            link.Caption = line.left(comma);
+            link.Shown = line.mid(comma + 1).trimmed() == QLatin1String("True");
+        }
+        links << link;
+    }
+    return links;
+}
+
+QByteArray WebLinksFileBytes(const QList<WebLink>& links)
+{
+    QString text;
+    for (const WebLink& link : links) {
+        text += link.Caption;
+        text += link.Shown ? QStringLiteral(",True\r\n") : QStringLiteral(",False\r\n");
+    }
+    return text.toUtf8();
+}
+
+}  // namespace quorvane

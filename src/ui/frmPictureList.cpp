@@ -1,0 +1,42 @@
+#include "ui/frmPictureList.h"
+
+#include <QtMath>
+
+namespace {
+
+void Place(QWidget* w, int tpp, double left, double top, double width, double height)
+{
+    w->setGeometry(qRound(left / tpp), qRound(top / tpp), qRound(width / tpp),
+                   qRound(height / tpp));
+}
+
+}  // namespace
+
+frmPictureList::frmPictureList(quorvane::Platform& platform, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Plat(platform)
+{
+    const int tpp = qMax(1, Plat.TwipsPerPixel());
+    setModal(true);
+    setFixedSize(qRound(9810.0 / tpp), qRound(4140.0 / tpp));
+
+    lstPictureList = new QListWidget(this);
+    Place(lstPictureList, tpp, 0, 0, 5535, 3570);
+    Image1 = new QLabel(this);
+    Image1->setScaledContents(true);
+    Place(Image1, tpp, 5640, 0, 4095, 4095);
+    cmdDisplay = new QPushButton(QStringLiteral("Display"), this);
+    Place(cmdDisplay, tpp, 0, 3600, 1215, 495);
+    cmdAddPic = new QPushButton(QStringLiteral("   Add Picture          To List"), this);
+    Place(cmdAddPic, tpp, 1440, 3600, 1215, 495);
+    cmdDelPic = new QPushButton(QStringLiteral("Delete Picture       From List"), this);
+    Place(cmdDelPic, tpp, 2880, 3600, 1215, 495);
+    cmdCancelList = new QPushButton(QStringLiteral("Exit"), this);
+    Place(cmdCancelList, tpp, 4320, 3600, 1215, 495);
+    // The two-line captions wrap inside the button.
+    for (QPushButton* b : {cmdAddPic, cmdDelPic})
+        b->setStyleSheet(QStringLiteral("text-align: center;"));
+    cmdDisplay->setDefault(true);
+    DeterminePicSize = new QLabel(this);
+    DeterminePicSize->move(qRound(5640.0 / tpp), qRound(1320.0 / tpp));
+    DeterminePicSize->hide();
+}
