@@ -1,1 +1,10 @@
 # Sources of src/documents: pure logic in MODEL_SOURCES, window glue in APP_SOURCES.
+list(APPEND MODEL_SOURCES
+  src/documents/TextEncoding.cpp
+  src/documents/ProjectFileSyntax.cpp
+  src/documents/ProjectFile.cpp
+  src/documents/ProjectFileWriter.cpp
+  src/documents/ProjectFileReader.cpp
+)
+list(APPEND APP_SOURCES
+)

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang in build-fuzz/ and runs the project-file
+# reader for the given number of seconds (default 60), one job.
+# Usage: fuzz/run.sh [seconds]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+
+if ! command -v clang++ >/dev/null; then
+  apt-get install -y clang
+fi
+if ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
+  apt-get install -y libclang-rt-dev || apt-get install -y "libclang-rt-$(clang++ --version | sed -n 's/.*version \([0-9]*\).*/\1/p')-dev"
+fi
+
+cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz -j2
+
+mkdir -p build-fuzz/corpus build-fuzz/crashes
+# New inputs go to the working corpus; fuzz/seeds holds the starting files.
+build-fuzz/project_file_fuzz build-fuzz/corpus fuzz/seeds \
+  -max_total_time="$seconds" -max_len=16384 -malloc_limit_mb=256 -rss_limit_mb=2048 \
+  -dict=fuzz/project_file.dict -timeout=10 -artifact_prefix=build-fuzz/crashes/ -print_final_stats=1

@@ -1,0 +1,63 @@
+#include "documents/ProjectFile.h"
+
+#include "documents/ProjectFileSyntax.h"
+
+namespace quorvane
+{
+
+const QString FontSettingWarning =
+    QStringLiteral("Warning: This file was last edited on a computer with a different\r\n"
+                   "font setting than is currently being used. Previously edited Arrow\r\n"
+                   "and Tag data may not line up properly.\r\n"
+                   "\r\n"
+                   "Typically, this mismatch occurs because of the Small Font/Large\r\n"
+                   "Font setting found in the computer's windows display setting.");
+
+QString ReadError::Message() const
+{
+    if (Line <= 0)
+        return Reason;
+    return QStringLiteral("line %1: %2").arg(Line).arg(Reason);
+}
+
+bool ScreenSettingMismatch(const SceneTable& scenes, qint16 twipsPerPixelX)
+{
+    if (scenes.isEmpty() || scenes[0].TagToolTip.isEmpty())
+        return true;
+    const auto stored = ParseDecimal(scenes[0].TagToolTip[0]);
+    return !stored || *stored != double(twipsPerPixelX);
+}
+
+QString SceneCountText(int n)
+{
+    return u'(' + QString::number(n) + u')';
+}
+
+QString InfoReadText(const QString& sceneName, const QString& information)
+{
+    return QStringLiteral("TITLE: ") + sceneName + QStringLiteral("\r\n") +
+           DecodeLineBreaks(information);
+}
+
+QString EncodeLineBreaks(const QString& text)
+{
+    if (!text.contains(u'\r'))
+        return text;
+    QString encoded = text;
+    return encoded.replace(u'\r', QStringLiteral("~~"));
+}
+
+QString DecodeLineBreaks(const QString& text)
+{
+    if (!text.contains(QStringLiteral("~~")))
+        return text;
+    QString decoded = text;
+    return decoded.replace(QStringLiteral("~~"), QStringLiteral("\r"));
+}
+
+QString HolderPicturePath(const QString& programFolder)
+{
+    return programFolder + QStringLiteral("/arrows/holder.jpg");
+}
+
+} // namespace quorvane

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QLatin1StringView>
+#include <QStringView>
+
+#include <optional>
+
+namespace quorvane
+{
+
+// The key lines of a record, in the order the writer puts them.
+enum class ProjectKey {
+    SceneName,
+    SceneText,
+    SceneTextFontName,
+    SceneTextFontSize,
+    SceneTextFontBold,
+    SceneTextFontItalic,
+    SceneTextFontColor,
+    ZoomBuffer,
+    CheckBox,
+    LargestArraySize,
+    LargestTagArraySize,
+    PicName,
+    VertMax,
+    VertMin,
+    VertChange,
+    VertValue,
+    HorizMax,
+    HorizMin,
+    HorizChange,
+    HorizValue,
+    Image1Left,
+    Image1Top,
+    Information,
+    ArrowText,
+    ArrowVisible,
+    ArrowSizeArray,
+    ArrowColorArray,
+    ArrowDirectionArray,
+    ArrowStartTopArray,
+    ArrowStartLeftArray,
+    ArrowBlinkingArray,
+    lblTagStartLeft,
+    lblTagStartTop,
+    TagVisible,
+    TagVerbage,
+    TagToolTip,
+    Count
+};
+
+// The key line of a key, "*" included.
+QLatin1StringView KeyLine(ProjectKey key);
+// The key a line names exactly, if any.
+std::optional<ProjectKey> KeyOfLine(QStringView line);
+
+enum class NumberStatus { Ok, NotANumber, OutOfRange };
+
+// Decimal integer with an optional sign and nothing else, within [min, max].
+NumberStatus ParseInteger(QStringView text, qint64 min, qint64 max, qint64& value);
+
+// Decimal number with an optional sign and fraction; "." or "," before the
+// fraction.
+bool IsDecimalNumber(QStringView text);
+std::optional<double> ParseDecimal(QStringView text);
+
+// "True"/"False" in any letter case, or a number (0 is false, any other true).
+std::optional<bool> ParseFlag(QStringView text);
+
+} // namespace quorvane

@@ -1,0 +1,553 @@
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "documents/ProjectFile.h"
+
+using namespace quorvane;
+
+namespace
+{
+
+// Joins lines as a written file holds them: each ends with CR LF.
+QByteArray Lines(const QStringList& lines)
+{
+    QByteArray out;
+    for (const QString& line : lines)
+        out += line.toUtf8() + "\r\n";
+    return out;
+}
+
+const QStringList WorkedExample = {"*SceneName",
+                                   "0)Fuse panel",
+                                   "*SceneText",
+                                   "0)Check the main fuse",
+                                   "*SceneTextFontName",
+                                   "0)MS Sans Serif",
+                                   "*SceneTextFontSize",
+                                   "0)8.25",
+                                   "*SceneTextFontBold",
+                                   "0)False",
+                                   "*SceneTextFontItalic",
+                                   "0)False",
+                                   "*SceneTextFontColor",
+                                   "0)0",
+                                   "*ZoomBuffer",
+                                   "0)0",
+                                   "*CheckBox",
+                                   "0)False",
+                                   "*LargestArraySize",
+                                   "0)1",
+                                   "*LargestTagArraySize",
+                                   "0)0",
+                                   "*PicName",
+                                   "0)C:\\pics\\panel.jpg",
+                                   "*VertMax",
+                                   "0)4200",
+                                   "*VertMin",
+                                   "0)-6255",
+                                   "*VertChange",
+                                   "0)42",
+                                   "*VertValue",
+                                   "0)0",
+                                   "*HorizMax",
+                                   "0)5600",
+                                   "*HorizMin",
+                                   "0)-8655",
+                                   "*HorizChange",
+                                   "0)56",
+                                   "*HorizValue",
+                                   "0)0",
+                                   "*Image1Left",
+                                   "0)0",
+                                   "*Image1Top",
+                                   "0)0",
+                                   "*Information",
+                                   "0)",
+                                   "*ArrowText",
+                                   "0)",
+                                   "1)Main fuse",
+                                   "*ArrowVisible",
+                                   "0)False",
+                                   "1)True",
+                                   "*ArrowSizeArray",
+                                   "0)",
+                                   "1)100%",
+                                   "*ArrowColorArray",
+                                   "0)",
+                                   "1)Red",
+                                   "*ArrowDirectionArray",
+                                   "0)",
+                                   "1)Right",
+                                   "*ArrowStartTopArray",
+                                   "0)0",
+                                   "1)1320",
+                                   "*ArrowStartLeftArray",
+                                   "0)0",
+                                   "1)2400",
+                                   "*ArrowBlinkingArray",
+                                   "0)False",
+                                   "1)False",
+                                   "*lblTagStartLeft",
+                                   "0)0",
+                                   "*lblTagStartTop",
+                                   "0)0",
+                                   "*TagVisible",
+                                   "0)False",
+                                   "*TagVerbage",
+                                   "0)",
+                                   "*TagToolTip",
+                                   "0)15",
+                                   ""};
+
+Scene FusePanel()
+{
+    Scene s;
+    s.SceneName = "Fuse panel";
+    s.SceneText = "Check the main fuse";
+    s.SceneTextFontName = "MS Sans Serif";
+    s.SceneTextFontSize = "8.25";
+    s.SceneTextFontBold = "False";
+    s.SceneTextFontItalic = "False";
+    s.SceneTextFontColor = "0";
+    s.CheckBox = "False";
+    s.PicName = "C:\\pics\\panel.jpg";
+    // Scroll ranges of a 5600 x 4200 picture in the Large viewport (8655 x 6255).
+    s.VertMax = 4200;
+    s.VertMin = -6255;
+    s.VertChange = 42;
+    s.HorizMax = 5600;
+    s.HorizMin = -8655;
+    s.HorizChange = 56;
+    s.ResetArrowArrays(1);
+    s.ArrowText[1] = "Main fuse";
+    s.ArrowVisible[1] = true;
+    s.ArrowSizeArray[1] = "100%";
+    s.ArrowColorArray[1] = "Red";
+    s.ArrowDirectionArray[1] = "Right";
+    s.ArrowStartTopArray[1] = 1320;
+    s.ArrowStartLeftArray[1] = 2400;
+    return s;
+}
+
+// What a scene reads back as after a write at the given setting.
+Scene AsRead(Scene s, qint16 twips)
+{
+    s.TagToolTip[0] = QString::number(twips);
+    if (s.CheckBox != "True")
+        s.CheckBox = "False";
+    return s;
+}
+
+class RandomTables
+{
+public:
+    explicit RandomTables(quint32 seed) : Rng(seed) {}
+
+    SceneTable Table(int scenes)
+    {
+        SceneTable table;
+        for (int i = 0; i < scenes; ++i)
+            table << RandomScene();
+        return table;
+    }
+
+private:
+    QRandomGenerator Rng;
+
+    int Below(int n) { return int(Rng.bounded(n)); }
+    qint16 Short() { return qint16(Rng.bounded(-32768, 32768)); }
+
+    // Any text a value line can carry: no carriage return, but ")", "(", line
+    // feeds, "~", and characters inside and outside Windows-1252.
+    QString Text(int maxLength)
+    {
+        static const QString pool = QStringLiteral("ab Z09)(~*\n%-.\u00E9\u20AC\u00C3\u00A9\u4E2D");
+        QString t;
+        const int n = Below(maxLength + 1);
+        for (int k = 0; k < n; ++k)
+            t += pool[Below(int(pool.size()))];
+        return t;
+    }
+
+    OptionalValue Optional(const QString& value)
+    {
+        return Below(3) == 0 ? OptionalValue() : OptionalValue(value);
+    }
+
+    Scene RandomScene()
+    {
+        Scene s;
+        s.SceneName = Text(12);
+        // Scene text lines joined by CR LF. A "~" beside a line break would
+        // merge into the "~~" code, so the text itself has none.
+        QStringList lines;
+        for (int k = Below(4); k >= 0; --k)
+            lines << Text(30).remove(u'~');
+        s.SceneText = lines.join("\r\n");
+        s.Information = Text(40).replace("\n", "~~\n");
+        s.CheckBox = Below(2) ? "True" : "False";
+        s.PicName = Text(20);
+        s.SceneTextFontName = Optional("Arial");
+        s.SceneTextFontSize = Optional(QString::number(Below(40)) + ".5");
+        s.SceneTextFontBold = Optional(Below(2) ? "True" : "False");
+        s.SceneTextFontItalic = Optional(Below(2) ? "True" : "False");
+        s.SceneTextFontColor = Optional(QString::number(Rng.bounded(0, 0xFFFFFF)));
+        for (qint16* f : {&s.HorizMax, &s.HorizMin, &s.HorizChange, &s.VertMax, &s.VertMin,
+                          &s.VertValue, &s.VertChange, &s.Image1Left, &s.Image1Top, &s.ZoomBuffer})
+            *f = Short();
+        s.HorizValue = qint32(Rng.generate());
+
+        // Empty groups (bound 0) are common; so are blinking arrows.
+        s.ResetArrowArrays(Below(3) == 0 ? 0 : Below(12));
+        for (int j = 1; j <= s.ArrowBound(); ++j) {
+            s.ArrowText[j] = Text(10);
+            s.ArrowVisible[j] = Below(4) != 0;
+            s.ArrowSizeArray[j] = "125%";
+            s.ArrowColorArray[j] = "Blue";
+            s.ArrowDirectionArray[j] = "Up";
+            s.ArrowStartTopArray[j] = Short();
+            s.ArrowStartLeftArray[j] = Short();
+            s.ArrowBlinkingArray[j] = Below(2) == 0;
+        }
+        s.ResetTagArrays(Below(3) == 0 ? 0 : Below(8));
+        for (int j = 1; j <= s.TagBound(); ++j) {
+            s.lblTagStartLeft[j] = Short();
+            s.lblTagStartTop[j] = Short();
+            s.TagVisible[j] = Below(4) != 0;
+            s.TagVerbage[j] = Text(10);
+            s.TagToolTip[j] = Text(10);
+        }
+        return s;
+    }
+};
+
+} // namespace
+
+class ProjectFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void workedExampleWritesByteForByte()
+    {
+        SceneTable table{FusePanel()};
+        const QByteArray bytes = ProjectFileBytes(table, 1, 15);
+        QCOMPARE(bytes, Lines(WorkedExample));
+
+        const ReadResult read = ReadProjectFileBytes(bytes, "/program");
+        QVERIFY(read.Ok());
+        QCOMPARE(read.Scenes, SceneTable{AsRead(FusePanel(), 15)});
+        QCOMPARE(read.Entries, (QList<SceneListEntry>{{"Fuse panel", false}}));
+        QCOMPARE(read.CurrentSceneIndex, qint16(0));
+        QCOMPARE(read.InfoText, QString("TITLE: Fuse panel\r\n"));
+    }
+
+    void writeReplacesFileThroughTemporary()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("fuse.zvq");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(5000, 'x')); // longer than the new file
+        old.close();
+
+        SceneTable table{FusePanel()};
+        const WriteResult result = WriteProjectFile(path, table, 1, 15);
+        QVERIFY(result.Ok);
+        QVERIFY(result.Reason.isEmpty());
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), Lines(WorkedExample));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"fuse.zvq"});
+
+        const ReadResult read = ReadProjectFile(path, "/program");
+        QVERIFY(read.Ok());
+        QCOMPARE(read.Scenes[0], AsRead(FusePanel(), 15));
+    }
+
+    void failedWriteIsReportedAndLeavesNothingBehind()
+    {
+        QTemporaryDir dir;
+        SceneTable table{FusePanel()};
+        const WriteResult missing =
+            WriteProjectFile(dir.filePath("no/such/folder/a.zvq"), table, 1, 15);
+        QVERIFY(!missing.Ok);
+        QVERIFY(!missing.Reason.isEmpty());
+
+        // The target is a folder with a file in it: the final rename fails
+        // after the data was written, and the folder keeps what it held.
+        QVERIFY(QDir(dir.path()).mkpath("taken/keep"));
+        const WriteResult taken = WriteProjectFile(dir.filePath("taken"), table, 1, 15);
+        QVERIFY(!taken.Ok);
+        QVERIFY(!taken.Reason.isEmpty());
+        QVERIFY(QDir(dir.filePath("taken/keep")).exists());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void readingAMissingFileIsAnError()
+    {
+        const ReadResult read = ReadProjectFile("/no/such/file.zvq", "/program");
+        QVERIFY(!read.Ok());
+        QCOMPARE(read.Error->Line, 0);
+        QVERIFY(!read.Error->Message().isEmpty());
+        QCOMPARE(read.Scenes.size(), 1);
+        QVERIFY(read.Entries.isEmpty());
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("scenes");
+        QTest::addColumn<qint16>("twips");
+        QTest::newRow("one scene") << 1u << 1 << qint16(15);
+        QTest::newRow("three scenes at 12 twips") << 2u << 3 << qint16(12);
+        QTest::newRow("forty scenes") << 3u << 40 << qint16(15);
+        QTest::newRow("forty other scenes") << 4u << 40 << qint16(15);
+    }
+
+    void roundTrip()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, scenes);
+        QFETCH(qint16, twips);
+        const SceneTable original = RandomTables(seed).Table(scenes);
+        SceneTable table = original;
+        const QByteArray bytes = ProjectFileBytes(table, scenes, twips);
+
+        // Every scene text is left encoded in memory, as the file holds it.
+        for (int i = 0; i < scenes; ++i) {
+            QVERIFY(!table[i].SceneText.contains(u'\r'));
+            QCOMPARE(DecodeLineBreaks(table[i].SceneText), original[i].SceneText);
+        }
+
+        const ReadResult read = ReadProjectFileBytes(bytes, "/program");
+        QVERIFY2(read.Ok(), qPrintable(read.Error ? read.Error->Message() : QString()));
+        QCOMPARE(read.Scenes.size(), scenes);
+        QCOMPARE(read.Entries.size(), scenes);
+        for (int i = 0; i < scenes; ++i) {
+            QCOMPARE(read.Scenes[i], AsRead(original[i], twips));
+            QCOMPARE(read.Entries[i].Name, original[i].SceneName);
+            QCOMPARE(read.Entries[i].Checked, original[i].CheckBox == "True");
+        }
+        QCOMPARE(read.CurrentSceneIndex, qint16(scenes - 1));
+        QCOMPARE(read.InfoText, InfoReadText(original[0].SceneName, original[0].Information));
+    }
+
+    void sceneTextLineBreakStaysInOneValueLine()
+    {
+        Scene s;
+        s.SceneText = "first\r\nsecond";
+        SceneTable table{s};
+        const QByteArray bytes = ProjectFileBytes(table, 1, 15);
+        QVERIFY(bytes.contains("*SceneText\r\n0)first~~\nsecond\r\n*SceneTextFontName\r\n"));
+        QCOMPARE(table[0].SceneText, QString("first~~\nsecond"));
+        QCOMPARE(ReadProjectFileBytes(bytes, "/p").Scenes[0].SceneText, QString("first\r\nsecond"));
+    }
+
+    void sceneWithoutMarksWritesElementZeroOfEveryArray()
+    {
+        SceneTable table{Scene{}};
+        const QStringList lines = QString::fromLatin1(ProjectFileBytes(table, 1, 15)).split("\r\n");
+        const QStringList arrays = {
+            "*ArrowText",           "*ArrowVisible",        "*ArrowSizeArray",
+            "*ArrowColorArray",     "*ArrowDirectionArray", "*ArrowStartTopArray",
+            "*ArrowStartLeftArray", "*ArrowBlinkingArray",  "*lblTagStartLeft",
+            "*lblTagStartTop",      "*TagVisible",          "*TagVerbage",
+            "*TagToolTip"};
+        for (const QString& key : arrays) {
+            const qsizetype k = lines.indexOf(key);
+            QVERIFY2(k >= 0, qPrintable(key));
+            QVERIFY(lines[k + 1].startsWith("0)"));
+            QVERIFY(lines[k + 2].startsWith(u'*') || lines[k + 2].isEmpty());
+        }
+        QCOMPARE(lines[lines.indexOf("*LargestArraySize") + 1], QString("0)0"));
+        QCOMPARE(lines[lines.indexOf("*LargestTagArraySize") + 1], QString("0)0"));
+    }
+
+    void countPicksTheScenesWritten()
+    {
+        SceneTable table = RandomTables(7).Table(3);
+        table[2].SceneText = "a\rb";
+        const ReadResult one = ReadProjectFileBytes(ProjectFileBytes(table, 1, 15), "/p");
+        QCOMPARE(one.Entries.size(), 1);
+        QCOMPARE(table[2].SceneText, QString("a\rb")); // not written, not encoded
+        // A count past the table writes the scenes there are.
+        QCOMPARE(ReadProjectFileBytes(ProjectFileBytes(table, 9, 15), "/p").Entries.size(), 3);
+    }
+
+    void unequalArraysInAGroupStillReadBack()
+    {
+        Scene s = FusePanel();
+        s.ArrowText << "extra"; // one element past the other arrow arrays
+        SceneTable table{s};
+        const ReadResult read = ReadProjectFileBytes(ProjectFileBytes(table, 1, 15), "/p");
+        QVERIFY(read.Ok());
+        QCOMPARE(read.Scenes[0].ArrowBound(), 2);
+        QCOMPARE(read.Scenes[0].ArrowText[2], QString("extra"));
+        QCOMPARE(read.Scenes[0].ArrowVisible[2], false);
+    }
+
+    void largestBoundsRoundTrip()
+    {
+        Scene s;
+        s.ResetArrowArrays(32767);
+        s.ResetTagArrays(32767);
+        s.ArrowText[32767] = "last";
+        s.TagVerbage[32767] = "last tag";
+        SceneTable table{s};
+        const ReadResult read = ReadProjectFileBytes(ProjectFileBytes(table, 1, 15), "/p");
+        QVERIFY2(read.Ok(), qPrintable(read.Error ? read.Error->Message() : QString()));
+        QCOMPARE(read.Scenes[0], AsRead(s, 15));
+    }
+
+    void screenSettingCheck_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<qint16>("readerTwips");
+        QTest::addColumn<bool>("warns");
+        SceneTable table{FusePanel(), FusePanel()};
+        QTest::newRow("same setting") << ProjectFileBytes(table, 2, 15) << qint16(15) << false;
+        QTest::newRow("written at 12, read at 15")
+            << ProjectFileBytes(table, 2, 12) << qint16(15) << true;
+        QStringList noTags = WorkedExample;
+        noTags.erase(noTags.begin() + noTags.indexOf("*lblTagStartLeft"), noTags.end());
+        QTest::newRow("first record without tag arrays") << Lines(noTags) << qint16(15) << true;
+        QStringList text = WorkedExample;
+        text[text.indexOf("0)15")] = "0)abc";
+        QTest::newRow("setting not a number") << Lines(text) << qint16(15) << true;
+        QTest::newRow("empty file") << QByteArray() << qint16(15) << true;
+    }
+
+    void screenSettingCheck()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(qint16, readerTwips);
+        QFETCH(bool, warns);
+        const ReadResult read = ReadProjectFileBytes(file, "/p");
+        QVERIFY(read.Ok());
+        QCOMPARE(ScreenSettingMismatch(read.Scenes, readerTwips), warns);
+    }
+
+    void warningTextHasSixLines()
+    {
+        const QStringList lines = FontSettingWarning.split("\r\n");
+        QCOMPARE(lines.size(), 6);
+        QVERIFY(lines[3].isEmpty());
+        QVERIFY(lines[0].startsWith("Warning: This file was last edited"));
+        QVERIFY(lines[5].endsWith("windows display setting."));
+    }
+
+    void holderPlaceholder()
+    {
+        QStringList lines = WorkedExample;
+        lines[lines.indexOf("0)C:\\pics\\panel.jpg")] = "0)~holder~";
+        const ReadResult read = ReadProjectFileBytes(Lines(lines), "/opt/quorvane");
+        QCOMPARE(read.Scenes[0].PicName, QString("/opt/quorvane/arrows/holder.jpg"));
+        SceneTable table = read.Scenes;
+        const QByteArray again = ProjectFileBytes(table, 1, 15);
+        QVERIFY(again.contains("*PicName\r\n0)/opt/quorvane/arrows/holder.jpg\r\n"));
+        QVERIFY(!again.contains("~holder~"));
+        // Only the exact text stands for the placeholder.
+        lines[lines.indexOf("0)~holder~")] = "0)~holder~ ";
+        QCOMPARE(ReadProjectFileBytes(Lines(lines), "/p").Scenes[0].PicName, QString("~holder~ "));
+    }
+
+    void lineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("scenes");
+        SceneTable two{FusePanel(), FusePanel()};
+        const QByteArray crlf = ProjectFileBytes(two, 2, 15);
+        QTest::newRow("CR LF") << crlf << 2;
+        QTest::newRow("CR only") << QByteArray(crlf).replace("\r\n", "\r") << 2;
+        QTest::newRow("no line end after the last line") << crlf.chopped(4) << 2;
+        // A bare line feed is text: the whole file is one unknown key line.
+        QTest::newRow("LF only") << QByteArray(crlf).replace("\r\n", "\n") << 0;
+    }
+
+    void lineEnds()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, scenes);
+        const ReadResult read = ReadProjectFileBytes(file, "/p");
+        QVERIFY(read.Ok());
+        QCOMPARE(read.Entries.size(), scenes);
+        for (int i = 0; i < scenes; ++i)
+            QCOMPARE(read.Scenes[i], AsRead(FusePanel(), 15));
+    }
+
+    void bareLineFeedInsideAValueIsText()
+    {
+        const ReadResult read =
+            ReadProjectFileBytes("*SceneName\r\n0)a\nb\r\n*Information\r\n0)x~~\ny\r\n", "/p");
+        QCOMPARE(read.Scenes[0].SceneName, QString("a\nb"));
+        QCOMPARE(read.Scenes[0].Information, QString("x~~\ny"));
+        QCOMPARE(read.InfoText, QString("TITLE: a\nb\r\nx\r\ny"));
+    }
+
+    void missingKeysGiveFreshValues()
+    {
+        // Record 1 holds nothing but its name.
+        const QByteArray file = Lines(WorkedExample) + Lines({"*SceneName", "1)Bare", ""});
+        const ReadResult read = ReadProjectFileBytes(file, "/p");
+        QVERIFY(read.Ok());
+        Scene bare;
+        bare.SceneName = "Bare";
+        QCOMPARE(read.Scenes[1], bare);
+        QCOMPARE(read.Entries[1], (SceneListEntry{"Bare", false}));
+        QCOMPARE(read.CurrentSceneIndex, qint16(1));
+    }
+
+    void lenientValues()
+    {
+        const QByteArray file =
+            Lines({"*SceneName", "0)First", "*CheckBox", "0)true", // only exact "True" checks
+                   "*LargestArraySize", "0)3", "*ArrowVisible", "0)TRUE", "1)false", "2)-1",
+                   "3)2,5", "*ArrowBlinkingArray", "1)True", "2)yes", // not True/False: left alone
+                   "*SceneTextFontSize", "7)8,25",       // index of a scalar is not used
+                   "*Unknown", "no bracket here", "5)x", // unknown key and its lines
+                   "", "0)between records", "", "*SceneName", "1)Second", "*CheckBox", "1)True",
+                   // No record name: fields go to the scene named last.
+                   "", "*VertMax", "0)-32768", "*HorizValue", "0)-2147483648", ""});
+        const ReadResult read = ReadProjectFileBytes(file, "/p");
+        QVERIFY2(read.Ok(), qPrintable(read.Error ? read.Error->Message() : QString()));
+        const Scene& first = read.Scenes[0];
+        QCOMPARE(first.CheckBox, QString("False"));
+        QCOMPARE(first.ArrowVisible, (QList<bool>{true, false, true, true}));
+        QCOMPARE(first.ArrowBlinkingArray, (QList<bool>{false, true, false, false}));
+        QCOMPARE(first.SceneTextFontSize, OptionalValue("8.25"));
+        QCOMPARE(read.Scenes[1].VertMax, qint16(-32768));
+        QCOMPARE(read.Scenes[1].HorizValue, qint32(-2147483647 - 1));
+        QCOMPARE(read.Entries, (QList<SceneListEntry>{{"First", false}, {"Second", true}}));
+        QCOMPARE(read.Scenes[1].CheckBox, QString("True"));
+    }
+
+    void nonAsciiTextSurvivesBothEncodings_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytesOfName");
+        QTest::newRow("Windows-1252") << QString("Sch\u00E4den \u20AC")
+                                      << QByteArray("Sch\xE4"
+                                                    "den \x80");
+        QTest::newRow("UTF-8") << QString("\u4E2D (\u00E9)")
+                               << QByteArray("\xE4\xB8\xAD (\xC3\xA9)");
+    }
+
+    void nonAsciiTextSurvivesBothEncodings()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytesOfName);
+        Scene s;
+        s.SceneName = name;
+        SceneTable table{s};
+        const QByteArray bytes = ProjectFileBytes(table, 1, 15);
+        QVERIFY(bytes.startsWith("*SceneName\r\n0)" + bytesOfName + "\r\n"));
+        QCOMPARE(ReadProjectFileBytes(bytes, "/p").Scenes[0].SceneName, name);
+    }
+};
+
+QTEST_APPLESS_MAIN(ProjectFileTest)
+#include "ProjectFileTest.moc"

@@ -1,0 +1,75 @@
+#include <QTest>
+
+#include "documents/TextEncoding.h"
+
+using namespace quorvane;
+
+class TextEncodingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decode_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ascii") << QByteArray("*SceneName") << QStringLiteral("*SceneName");
+        QTest::newRow("valid utf-8")
+            << QByteArray("caf\xC3\xA9 \xE4\xB8\xAD") << QStringLiteral("caf\u00E9 \u4E2D");
+        QTest::newRow("byte-order mark dropped")
+            << QByteArray("\xEF\xBB\xBF*a\xC3\xA9") << QStringLiteral("*a\u00E9");
+        QTest::newRow("8-bit text")
+            << QByteArray("caf\xE9 \x80") << QStringLiteral("caf\u00E9 \u20AC");
+        QTest::newRow("undefined 1252 byte") << QByteArray("a\x81") << QStringLiteral("a\u0081");
+        QTest::newRow("overlong nul is not utf-8")
+            << QByteArray("\xC0\x80") << QStringLiteral("\u00C0\u20AC");
+        QTest::newRow("surrogate is not utf-8")
+            << QByteArray("\xED\xA0\x80") << QStringLiteral("\u00ED\u00A0\u20AC");
+        QTest::newRow("sequence cut at the end")
+            << QByteArray("ab\xE4\xB8") << QStringLiteral("ab\u00E4\u00B8");
+        QTest::newRow("past U+10FFFF")
+            << QByteArray("\xF4\x90\x80\x80") << QStringLiteral("\u00F4\u0090\u20AC\u20AC");
+    }
+
+    void decode()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(DecodeProjectText(bytes), text);
+    }
+
+    void encode_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ascii") << QStringLiteral("0)Fuse") << QByteArray("0)Fuse");
+        QTest::newRow("fits 1252")
+            << QStringLiteral("caf\u00E9 \u20AC\u0178") << QByteArray("caf\xE9 \x80\x9F");
+        QTest::newRow("beyond 1252 goes utf-8")
+            << QStringLiteral("caf\u00E9 \u4E2D") << QByteArray("caf\xC3\xA9 \xE4\xB8\xAD");
+        // "Ã©" in 1252 is C3 A9, which a reader takes for UTF-8 "é".
+        QTest::newRow("1252 bytes that read as utf-8")
+            << QStringLiteral("\u00C3\u00A9") << QByteArray("\xC3\x83\xC2\xA9");
+        QTest::newRow("C1 control without a 1252 byte")
+            << QStringLiteral("\u0080") << QByteArray("\xC2\x80");
+    }
+
+    void encode()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(EncodeProjectText(text), bytes);
+        QCOMPARE(DecodeProjectText(bytes), text);
+    }
+
+    void everyHighByteSurvivesReadAndWrite()
+    {
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            const QByteArray bytes = QByteArray("x") + char(b);
+            QCOMPARE(EncodeProjectText(DecodeProjectText(bytes)), bytes);
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TextEncodingTest)
+#include "TextEncodingTest.moc"
