@@ -15,12 +15,28 @@
 #include <QWidget>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace quorvane {
 
 Platform::Answer QtPlatform::MsgBox(const QString& text, Buttons buttons)
 {
+    // Without a screen nobody can answer: say it on stderr and take the answer
+    // that changes nothing.
+    const QString display = QGuiApplication::platformName();
+    if (display == QLatin1String("offscreen") || display == QLatin1String("minimal")) {
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        std::fflush(stderr);
+        switch (buttons) {
+        case Buttons::Ok:
+            return Answer::Ok;
+        case Buttons::OkCancel:
+            return Answer::Cancel;
+        case Buttons::YesNo:
+            return Answer::No;
+        }
+    }
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text);
     switch (buttons) {
     case Buttons::Ok:

@@ -75,7 +75,7 @@ void frmMain::ApplyWindowGeometry()
     const double t = PixelTwips;
     // The twips size is the outer size, frame included; the frame is known only
     // once a window manager has decorated the window.
-    const QSize frameExtra = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
+    const QSize frameExtra = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
     setFixedSize(qMax(1, qRound(WindowWidth / t) - frameExtra.width()),
                  qMax(1, qRound(WindowHeight / t) - frameExtra.height()));
     move(qRound(WindowLeft / t), qRound(WindowTop / t));

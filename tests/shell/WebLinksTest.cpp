@@ -1,0 +1,64 @@
+#include <QTest>
+
+#include "TestRegistry.h"
+#include "shell/WebLinks.h"
+
+using namespace quorvane;
+
+using Links = QList<WebLink>;
+Q_DECLARE_METATYPE(Links)
+
+class WebLinksTest : public QObject {
+    Q_OBJECT
+private slots:
+    void parse_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Links>("expected");
+        QTest::newRow("empty file") << QByteArray() << Links{};
+        QTest::newRow("shown and deleted")
+            << QByteArray("link one,True\r\nlink two,False\r\n")
+            << Links{{"link one", true}, {"link two", false}};
+        QTest::newRow("caption with commas splits at the last")
+            << QByteArray("a,b,True\r\n") << Links{{"a,b", true}};
+        QTest::newRow("no comma: all caption, hidden")
+            << QByteArray("www.x.example\r\n") << Links{{"www.x.example", false}};
+        QTest::newRow("empty line keeps its slot")
+            << QByteArray("a,True\r\n\r\nb,True\r\n")
+            << Links{{"a", true}, {"", false}, {"b", true}};
+        QTest::newRow("other flags hide") << QByteArray("a,true\r\nb,Yes\r\nc,\r\n")
+                                          << Links{{"a", false}, {"b", false}, {"c", false}};
+        QTest::newRow("LF and CR line ends") << QByteArray("a,True\nb,True\rc,False")
+                                             << Links{{"a", true}, {"b", true}, {"c", false}};
+        QTest::newRow("8-bit text") << QByteArray("caf\xe9,True\r\n")
+                                    << Links{{QStringLiteral("caf\u00e9"), true}};
+        QTest::newRow("NUL bytes stay in the caption")
+            << QByteArray("a\0b,True\r\n", 10) << Links{{QString::fromLatin1("a\0b", 3), true}};
+    }
+    void parse()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(Links, expected);
+        QCOMPARE(ParseWebLinks(bytes), expected);
+    }
+
+    void writeThenReadKeepsEveryLink()
+    {
+        const Links links{{"a,b", true}, {"", false}, {QStringLiteral("\u00fcber"), true}};
+        const QByteArray bytes = WebLinksFileBytes(links);
+        QVERIFY(bytes.startsWith("a,b,True\r\n,False\r\n"));
+        QCOMPARE(ParseWebLinks(bytes), links);
+    }
+
+    void veryLongLine()
+    {
+        const QByteArray caption(200000, 'x');
+        const Links parsed = ParseWebLinks(caption + ",True\r\n");
+        QCOMPARE(parsed.size(), 1);
+        QCOMPARE(parsed[0].Caption.size(), caption.size());
+        QVERIFY(parsed[0].Shown);
+    }
+};
+
+QUORVANE_TEST(WebLinksTest)
+#include "WebLinksTest.moc"

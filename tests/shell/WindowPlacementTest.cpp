@@ -1,0 +1,185 @@
+#include <QMenuBar>
+#include <QTest>
+
+#include "MainWindowFixture.h"
+#include "TestRegistry.h"
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+QRectF R(double l, double t, double w, double h)
+{
+    return QRectF(l, t, w, h);
+}
+
+}  // namespace
+
+class WindowPlacementTest : public QObject {
+    Q_OBJECT
+private slots:
+    void largeAtStartUp()
+    {
+        MainWindowFixture f;
+        frmMain& w = f.Start();
+        QCOMPARE(w.WindowWidth, 11460.0);
+        QCOMPARE(w.WindowHeight, 8800.0);
+        // Centred on the 15360 x 11520 screen.
+        QCOMPARE(w.WindowLeft, 1950.0);
+        QCOMPARE(w.WindowTop, 1360.0);
+        QCOMPARE(w.TwipsOf(w.Picture1), R(0, 0, 11295, 495));
+        QCOMPARE(w.TwipsOf(w.Picture2), R(0, 480, 8655, 6255));
+        QCOMPARE(w.TwipsOf(w.hsbMovePicHoriz), R(0, 6480, 8415, 255));
+        QCOMPARE(w.TwipsOf(w.hsbMovePicVert), R(8400, 480, 255, 6255));
+        QCOMPARE(w.TwipsOf(w.txtOperatorMsg), R(0, 6720, 8655, 990));
+        QCOMPARE(w.TwipsOf(w.lblCount), R(10200, 120, 1095, 495));
+        QCOMPARE(w.TwipsOf(w.lstSceneNames), R(8640, 480, 2655, 3960));
+        QCOMPARE(w.TwipsOf(w.lblinfo), R(8760, 4440, 2175, 375));
+        QCOMPARE(w.TwipsOf(w.txtInfoRead), R(8640, 4800, 2655, 2910));
+        QCOMPARE(w.TwipsOf(w.frmSceneSave), R(2760, 1000, 3255, 3855));
+        QCOMPARE(w.TwipsOf(w.FileTabs), R(0, 7300, 11300, 855));
+        QCOMPARE(w.TwipsOf(w.txtTimeOut).topLeft(), QPointF(0, 7760));
+        // On screen: twips over the screen's twips per pixel.
+        QCOMPARE(w.Picture2->geometry(), QRect(0, 32, 577, 417));
+        QCOMPARE(w.width(), 764);
+        QCOMPARE(w.height(), 587);
+    }
+
+    void smallAndHuge()
+    {
+        MainWindowFixture f;
+        frmMain& w = f.Start();
+        w.mnuSmall->trigger();
+        QVERIFY(w.mnuSmall->isChecked() && !w.mnuLarge->isChecked() && !w.mnuHuge->isChecked());
+        QCOMPARE(w.WindowWidth, 9165.0);
+        QCOMPARE(w.WindowHeight, 7000.0);
+        QCOMPARE(w.PictureAreaWidth, qint16(6375));
+        QCOMPARE(w.PictureAreaHeight, qint16(4215));
+        QCOMPARE(w.TwipsOf(w.Picture2), R(0, 480, 6375, 4215));
+        QCOMPARE(w.TwipsOf(w.hsbMovePicVert), R(6120, 480, 255, 4455));
+        QCOMPARE(w.TwipsOf(w.txtInfoRead), R(6360, 4800, 2655, 1110));
+        QCOMPARE(w.TwipsOf(w.FileTabs), R(0, 5500, 9020, 855));
+        QCOMPARE(w.TwipsOf(w.frmSceneSave), R(1440, 150, 3255, 3855));
+        QCOMPARE(w.TwipsOf(w.txtTimeOut).topLeft(), QPointF(0, 5990));
+        w.mnuSmall->trigger();
+        QCOMPARE(w.WindowWidth, 9165.0);
+        QCOMPARE(w.WindowHeight, 7000.0);
+
+        w.mnuHuge->trigger();
+        QVERIFY(w.mnuHuge->isChecked() && !w.mnuLarge->isChecked() && !w.mnuSmall->isChecked());
+        QCOMPARE(w.WindowWidth, 15000.0);
+        QCOMPARE(w.WindowHeight, 10900.0);
+        QCOMPARE(w.PictureAreaWidth, qint16(12220));
+        QCOMPARE(w.PictureAreaHeight, qint16(8280));
+        // "same" cells keep what the Small layout set.
+        QCOMPARE(w.TwipsOf(w.Picture1), R(0, 0, 14900, 495));
+        QCOMPARE(w.TwipsOf(w.Picture2), R(0, 480, 12220, 8280));
+        QCOMPARE(w.TwipsOf(w.hsbMovePicHoriz), R(0, 8500, 11970, 255));
+        QCOMPARE(w.TwipsOf(w.hsbMovePicVert), R(11965, 480, 255, 8280));
+        QCOMPARE(w.TwipsOf(w.txtOperatorMsg), R(0, 8750, 12250, 1010));
+        QCOMPARE(w.TwipsOf(w.lblCount), R(13780, 120, 1095, 495));
+        QCOMPARE(w.TwipsOf(w.txtInfoRead), R(12220, 4800, 2655, 4935));
+        QCOMPARE(w.TwipsOf(w.frmSceneSave), R(4300, 2000, 3255, 3855));
+        QCOMPARE(w.TwipsOf(w.FileTabs), R(0, 9350, 14880, 855));
+        QCOMPARE(w.WindowLeft, 180.0);
+        QCOMPARE(w.WindowTop, 310.0);
+
+        w.mnuLarge->trigger();
+        QCOMPARE(w.WindowWidth, 11460.0);
+        QCOMPARE(w.WindowHeight, 8800.0);
+        QCOMPARE(w.TwipsOf(w.txtOperatorMsg), R(0, 6720, 8655, 990));
+    }
+
+    void windowSizeButtonCyclesInTheEditor()
+    {
+        MainWindowFixture f;
+        frmMain& w = f.Start();
+        const QList<QPair<double, double>> sizes = {{15000, 10900}, {9165, 7000}, {11460, 8800}};
+        for (const auto& size : sizes) {
+            QTest::mouseClick(w.cmdWindowSize, Qt::LeftButton);
+            QCOMPARE(w.WindowWidth, size.first);
+            QCOMPARE(w.WindowHeight, size.second);
+        }
+        QVERIFY(w.mnuLarge->isChecked());
+        QCOMPARE(w.WindowLeft, 1950.0);
+        QCOMPARE(w.WindowTop, 1360.0);
+    }
+
+    void windowSizeButtonSkipsHugeOnANarrowScreen()
+    {
+        MainWindowFixture f;
+        f.Plat.Screen = QSize(800 * 15, 600 * 15);
+        frmMain& w = f.Start();
+        QVERIFY(!w.mnuHuge->isEnabled());
+        QTest::mouseClick(w.cmdWindowSize, Qt::LeftButton);
+        QVERIFY(w.mnuSmall->isChecked());
+        QCOMPARE(w.WindowWidth, 9165.0);
+    }
+
+    void windowSizeButtonInTheViewer()
+    {
+        MainWindowFixture f;
+        frmMain& w = f.Start();
+        w.ViewerMode = true;
+        w.cmdOK->show();
+        w.cmdWindowSize_Click();
+        QVERIFY(w.mnuHuge->isChecked());
+        QCOMPARE(w.WindowWidth, 12300.0);
+        QCOMPARE(w.WindowHeight, 10350.0);
+        QCOMPARE(w.WindowLeft, 1530.0);
+        QCOMPARE(w.WindowTop, 585.0);
+        QCOMPARE(w.TwipsOf(w.cmdDemoBack).topLeft(), QPointF(2400, 0));
+        QCOMPARE(w.TwipsOf(w.cmdDemoForward).topLeft(), QPointF(2895, 0));
+        w.cmdWindowSize_Click();
+        QCOMPARE(w.WindowWidth, 6450.0);
+        QCOMPARE(w.WindowHeight, 6600.0);
+        w.cmdWindowSize_Click();
+        QCOMPARE(w.WindowWidth, 8730.0);
+        QCOMPARE(w.WindowHeight, 8350.0);
+    }
+
+    void locatorViewerSizesTheList()
+    {
+        MainWindowFixture f;
+        frmMain& w = f.Start();
+        w.ViewerMode = true;
+        w.LaunchMode = QStringLiteral("locator");
+        w.cmdWindowSize_Click();
+        QCOMPARE(w.WindowWidth, 15000.0);
+        QCOMPARE(w.WindowHeight, 9300.0);
+        QCOMPARE(w.TwipsOf(w.lstSceneNames).height(), 8400.0);
+        w.cmdWindowSize_Click();
+        QCOMPARE(w.WindowWidth, 9150.0);
+        QCOMPARE(w.WindowHeight, 5450.0);
+        QCOMPARE(w.TwipsOf(w.lstSceneNames).height(), 4553.0);
+    }
+
+    void cornersAndOrder()
+    {
+        MainWindowFixture f;
+        frmMain& w = f.Start();
+        w.mnuLowerRight->trigger();
+        QCOMPARE(w.WindowLeft, 3900.0);
+        QCOMPARE(w.WindowTop, 2720.0);
+        QCOMPARE(w.pos(), QPoint(260, 181));
+        w.mnuUpperRight->trigger();
+        QCOMPARE(w.WindowLeft, 3900.0);
+        QCOMPARE(w.WindowTop, 0.0);
+        w.mnuLowerLeft->trigger();
+        QCOMPARE(w.WindowLeft, 0.0);
+        QCOMPARE(w.WindowTop, 2720.0);
+        w.mnuUpperLeft->trigger();
+        QCOMPARE(w.WindowLeft, 0.0);
+        QCOMPARE(w.WindowTop, 0.0);
+
+        w.mnuOnTop->trigger();
+        QVERIFY(w.mnuOnTop->isChecked() && !w.mnuNotOnTop->isChecked());
+        w.mnuNotOnTop->trigger();
+        QVERIFY(!w.mnuOnTop->isChecked() && w.mnuNotOnTop->isChecked());
+        QCOMPARE(f.Plat.TopmostCalls, (QList<bool>{true, false}));
+    }
+};
+
+QUORVANE_TEST(WindowPlacementTest)
+#include "WindowPlacementTest.moc"

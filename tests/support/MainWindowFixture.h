@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "ScriptedPlatform.h"
+#include "TestFolder.h"
+#include "ui/frmMain.h"
+
+namespace quorvane::test {
+
+// A main window on a scripted platform over a temporary program folder.
+struct MainWindowFixture {
+    explicit MainWindowFixture(TestFolder::Content content = TestFolder::Complete)
+        : Folder(content), Plat(Folder.Path())
+    {
+    }
+
+    // Creates the window, which runs start-up. Throws ProgramEnded when
+    // start-up ends the program.
+    frmMain& Start(const QString& commandLine = QString())
+    {
+        Window = std::make_unique<frmMain>(Plat, commandLine);
+        return *Window;
+    }
+
+    TestFolder Folder;
+    ScriptedPlatform Plat;
+    std::unique_ptr<frmMain> Window;
+};
+
+}  // namespace quorvane::test
