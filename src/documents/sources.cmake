@@ -5,6 +5,7 @@ list(APPEND MODEL_SOURCES
   src/documents/ProjectFile.cpp
   src/documents/ProjectFileWriter.cpp
   src/documents/ProjectFileReader.cpp
+  src/documents/Paths.cpp
 )
 list(APPEND APP_SOURCES
 )

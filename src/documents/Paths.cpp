@@ -1,0 +1,38 @@
+#include "documents/Paths.h"
+
+namespace quorvane {
+
+namespace {
+
+qsizetype LastSeparator(const QString& path)
+{
+    return qMax(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+}
+
+}  // namespace
+
+QString FileNameOfPath(const QString& path)
+{
+    return path.mid(LastSeparator(path) + 1);
+}
+
+QString FolderOfPath(const QString& path, const QString& programFolder)
+{
+    const qsizetype sep = LastSeparator(path);
+    if (sep < 0)
+        return programFolder;
+    return path.left(sep);
+}
+
+QString ShortTabCaption(const QString& fileName)
+{
+    QString name = fileName;
+    const qsizetype n = name.size();
+    if (n > 4 && name.lastIndexOf(QLatin1Char('.')) == n - 4)
+        name.chop(4);
+    if (name.size() <= 6)
+        return name;
+    return name.left(4) + QLatin1Char('~') + name.right(1);
+}
+
+}  // namespace quorvane

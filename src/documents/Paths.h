@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace quorvane {
+
+// The file-name part of a path: after the last "\" or "/" (files written on
+// Windows name their folders with "\").
+QString FileNameOfPath(const QString& path);
+// The folder part, without the separator; the program folder when there is none.
+QString FolderOfPath(const QString& path, const QString& programFolder);
+// A tab's caption: a three-letter extension dropped, then at most six
+// characters ("Compressor.zvq" gives "Comp~r").
+QString ShortTabCaption(const QString& fileName);
+
+}  // namespace quorvane
