@@ -24,7 +24,8 @@ bool ScreenSettingMismatch(const SceneTable& scenes, qint16 twipsPerPixelX)
 {
     if (scenes.isEmpty() || scenes[0].TagToolTip.isEmpty())
         return true;
-    const auto stored = ParseDecimal(scenes[0].TagToolTip[0]);
+    // Any non-ASCII character makes it no number, whatever its bytes.
+    const auto stored = ParseDecimal(scenes[0].TagToolTip[0].toUtf8());
     return !stored || *stored != double(twipsPerPixelX);
 }
 

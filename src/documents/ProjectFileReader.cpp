@@ -1,6 +1,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 
 #include "documents/ProjectFile.h"
 #include "documents/ProjectFileSyntax.h"
@@ -23,27 +24,38 @@ constexpr qint64 Int16Max = 32767;
 constexpr qint64 ElementFloor = 4096;
 constexpr qint64 BytesPerElement = 8;
 
+bool Is(QByteArrayView text, const char* word)
+{
+    const qsizetype n = qsizetype(std::strlen(word));
+    return text.size() == n && std::memcmp(text.data(), word, n) == 0;
+}
+
+// Works on the file's bytes: a carriage return and ")" are single bytes in
+// both encodings a file may use, and only text values are decoded.
 class Reader
 {
 public:
-    Reader(qsizetype fileSize, const QString& programFolder)
-        : ElementAllowance(std::max(ElementFloor, qint64(fileSize) / BytesPerElement)),
+    Reader(QByteArrayView bytes, const QString& programFolder)
+        : Bytes(bytes), Codec(DetectCodec(bytes)),
+          ElementAllowance(std::max(ElementFloor, qint64(bytes.size()) / BytesPerElement)),
           ProgramFolder(programFolder)
     {
+        if (Codec == TextCodec::Utf8 && Bytes.startsWith("\xEF\xBB\xBF"))
+            Bytes = Bytes.sliced(3);
     }
 
-    ReadResult Read(QStringView text)
+    ReadResult Read()
     {
+        const char* data = Bytes.data();
+        const qsizetype end = Bytes.size();
         qsizetype pos = 0;
-        const qsizetype end = text.size();
         while (pos < end && Result.Ok()) {
-            qsizetype stop = text.indexOf(u'\r', pos);
-            if (stop < 0)
-                stop = end;
+            const void* cr = std::memchr(data + pos, '\r', size_t(end - pos));
+            const qsizetype stop = cr ? static_cast<const char*>(cr) - data : end;
             ++LineNumber;
-            Line(text.mid(pos, stop - pos));
+            Line(QByteArrayView(data + pos, stop - pos));
             pos = stop + 1;
-            if (pos < end && text[pos] == u'\n')
+            if (pos < end && data[pos] == '\n')
                 ++pos;
         }
         return std::move(Result);
@@ -52,6 +64,8 @@ public:
 private:
     enum class Group { Arrow, Tag };
 
+    QByteArrayView Bytes;
+    const TextCodec Codec;
     ReadResult Result;
     std::optional<ProjectKey> Key; // empty: no current key, or one the reader ignores
     int LineNumber = 0;
@@ -64,6 +78,11 @@ private:
 
     Scene& Current() { return Result.Scenes[Result.CurrentSceneIndex]; }
 
+    QString Decode(QByteArrayView text) const
+    {
+        return text.isEmpty() ? QString() : DecodeText(text, Codec);
+    }
+
     QString KeyName() const { return QString(KeyLine(*Key)); }
 
     bool Fail(const QString& reason)
@@ -72,7 +91,7 @@ private:
         return false;
     }
 
-    void Line(QStringView line)
+    void Line(QByteArrayView line)
     {
         if (line.isEmpty()) {
             // The record ends: its arrays are sized again by the next one.
@@ -80,21 +99,21 @@ private:
             ArrowsSizedFor = TagsSizedFor = -1;
             return;
         }
-        if (line[0] == u'*') {
+        if (line[0] == '*') {
             Key = KeyOfLine(line);
             return;
         }
         if (!Key)
             return;
-        const qsizetype bracket = line.indexOf(u')');
+        const qsizetype bracket = line.indexOf(')');
         if (bracket < 0) {
             Fail(QStringLiteral("value line of %1 has no \")\"").arg(KeyName()));
             return;
         }
-        Value(line.left(bracket), line.mid(bracket + 1));
+        Value(line.first(bracket), line.sliced(bracket + 1));
     }
 
-    bool Number(QStringView text, qint64 min, qint64 max, qint64& value, const char* what)
+    bool Number(QByteArrayView text, qint64 min, qint64 max, qint64& value, const char* what)
     {
         switch (ParseInteger(text, min, max, value)) {
         case NumberStatus::Ok:
@@ -107,7 +126,7 @@ private:
         return false;
     }
 
-    bool Int16(QStringView value, qint16& field)
+    bool Int16(QByteArrayView value, qint16& field)
     {
         qint64 v = 0;
         if (!Number(value, Int16Min, Int16Max, v, "value"))
@@ -116,7 +135,7 @@ private:
         return true;
     }
 
-    bool Flag(QStringView value, bool& field)
+    bool Flag(QByteArrayView value, bool& field)
     {
         const auto flag = ParseFlag(value);
         if (!flag)
@@ -128,7 +147,7 @@ private:
 
     // Checks the index of an array element: a number within the bound that
     // this record gave the group of the current scene.
-    bool Element(QStringView indexText, Group group, qsizetype size, qsizetype& j)
+    bool Element(QByteArrayView indexText, Group group, qsizetype size, qsizetype& j)
     {
         qint64 index = 0;
         if (!Number(indexText, Int16Min, Int16Max, index, "index"))
@@ -147,14 +166,15 @@ private:
     }
 
     template <typename T>
-    void Text(QStringView indexText, Group group, QList<T>& array, QStringView value)
+    void Text(QByteArrayView indexText, Group group, QList<T>& array, QByteArrayView value)
     {
         qsizetype j = 0;
         if (Element(indexText, group, array.size(), j))
-            array[j] = value.toString();
+            array[j] = Decode(value);
     }
 
-    void Int16Element(QStringView indexText, Group group, QList<qint16>& array, QStringView value)
+    void Int16Element(QByteArrayView indexText, Group group, QList<qint16>& array,
+                      QByteArrayView value)
     {
         qsizetype j = 0;
         qint16 v = 0;
@@ -162,7 +182,8 @@ private:
             array[j] = v;
     }
 
-    void FlagElement(QStringView indexText, Group group, QList<bool>& array, QStringView value)
+    void FlagElement(QByteArrayView indexText, Group group, QList<bool>& array,
+                     QByteArrayView value)
     {
         qsizetype j = 0;
         bool v = false;
@@ -170,7 +191,7 @@ private:
             array[j] = v;
     }
 
-    bool Bound(QStringView value, int& bound)
+    bool Bound(QByteArrayView value, int& bound)
     {
         qint64 n = 0;
         if (!Number(value, 0, Int16Max, n, "value"))
@@ -183,7 +204,7 @@ private:
         return true;
     }
 
-    void SceneName(QStringView indexText, QStringView value)
+    void SceneName(QByteArrayView indexText, QByteArrayView value)
     {
         qint64 index = 0;
         if (!Number(indexText, 0, Int16Max, index, "index"))
@@ -198,12 +219,13 @@ private:
         // The table starts as one fresh scene and grows by fresh scenes, so
         // a key missing from a record leaves that field fresh.
         Result.Scenes.resize(index + 1);
-        Result.Scenes[index].SceneName = value.toString();
-        Result.Entries.append({value.toString(), false});
+        const QString name = Decode(value);
+        Result.Scenes[index].SceneName = name;
+        Result.Entries.append({name, false});
         Result.CurrentSceneIndex = qint16(index);
     }
 
-    void CheckBox(QStringView indexText, QStringView value)
+    void CheckBox(QByteArrayView indexText, QByteArrayView value)
     {
         qint64 index = 0;
         if (!Number(indexText, Int16Min, Int16Max, index, "index"))
@@ -212,12 +234,12 @@ private:
             Fail(QStringLiteral("index of *CheckBox is out of range"));
             return;
         }
-        const bool checked = value == u"True";
+        const bool checked = Is(value, "True");
         Result.Entries[index].Checked = checked;
         Result.Scenes[index].CheckBox = checked ? QStringLiteral("True") : QStringLiteral("False");
     }
 
-    void Value(QStringView indexText, QStringView value)
+    void Value(QByteArrayView indexText, QByteArrayView value)
     {
         Scene& s = Current();
         switch (*Key) {
@@ -242,13 +264,13 @@ private:
             return;
         }
         case ProjectKey::PicName:
-            s.PicName = value == u"~holder~" ? HolderPicturePath(ProgramFolder) : value.toString();
+            s.PicName = Is(value, "~holder~") ? HolderPicturePath(ProgramFolder) : Decode(value);
             return;
         case ProjectKey::SceneText:
-            s.SceneText = DecodeLineBreaks(value.toString());
+            s.SceneText = DecodeLineBreaks(Decode(value));
             return;
         case ProjectKey::Information:
-            s.Information = value.toString();
+            s.Information = Decode(value);
             if (Result.CurrentSceneIndex == 0)
                 Result.InfoText = InfoReadText(s.SceneName, s.Information);
             return;
@@ -319,9 +341,9 @@ private:
             if (!Element(indexText, Group::Arrow, s.ArrowBlinkingArray.size(), j))
                 return;
             // Anything but exactly "True" or "False" leaves the element alone.
-            if (value == u"True")
+            if (Is(value, "True"))
                 s.ArrowBlinkingArray[j] = true;
-            else if (value == u"False")
+            else if (Is(value, "False"))
                 s.ArrowBlinkingArray[j] = false;
             return;
         }
@@ -340,14 +362,14 @@ private:
 
     // Empty text is how the writer stores an unset value. A font size may come
     // with a decimal comma; it is held with a point.
-    void Optional(OptionalValue& field, QStringView value)
+    void Optional(OptionalValue& field, QByteArrayView value)
     {
         if (value.isEmpty()) {
             field.reset();
             return;
         }
-        QString text = value.toString();
-        if (Key == ProjectKey::SceneTextFontSize && IsDecimalNumber(text))
+        QString text = Decode(value);
+        if (Key == ProjectKey::SceneTextFontSize && IsDecimalNumber(value))
             text.replace(u',', u'.');
         field = std::move(text);
     }
@@ -357,8 +379,7 @@ private:
 
 ReadResult ReadProjectFileBytes(const QByteArray& bytes, const QString& programFolder)
 {
-    const QString text = DecodeProjectText(bytes);
-    return Reader(bytes.size(), programFolder).Read(text);
+    return Reader(bytes, programFolder).Read();
 }
 
 ReadResult ReadProjectFile(const QString& path, const QString& programFolder)

@@ -1,8 +1,9 @@
 #include "documents/ProjectFileSyntax.h"
 
-#include <QString>
+#include <QByteArray>
 
 #include <array>
+#include <cstring>
 
 namespace quorvane
 {
@@ -49,16 +50,21 @@ constexpr std::array<QLatin1StringView, int(ProjectKey::Count)> KeyLines = {
     QLatin1StringView("*TagToolTip"),
 };
 
-bool IsDigit(QChar c)
+bool IsDigit(char c)
 {
-    return c >= u'0' && c <= u'9';
+    return c >= '0' && c <= '9';
 }
 
-QStringView WithoutSign(QStringView text)
+QByteArrayView WithoutSign(QByteArrayView text)
 {
-    if (!text.isEmpty() && (text[0] == u'-' || text[0] == u'+'))
-        return text.mid(1);
+    if (!text.isEmpty() && (text[0] == '-' || text[0] == '+'))
+        return text.sliced(1);
     return text;
+}
+
+bool EqualsIgnoringCase(QByteArrayView text, QByteArrayView word)
+{
+    return text.size() == word.size() && qstrnicmp(text.data(), word.data(), word.size()) == 0;
 }
 
 } // namespace
@@ -68,22 +74,21 @@ QLatin1StringView KeyLine(ProjectKey key)
     return KeyLines[int(key)];
 }
 
-std::optional<ProjectKey> KeyOfLine(QStringView line)
+std::optional<ProjectKey> KeyOfLine(QByteArrayView line)
 {
     // Keys are short; comparing the length first keeps a huge line cheap.
-    if (line.size() > 32)
-        return std::nullopt;
     for (int i = 0; i < int(KeyLines.size()); ++i) {
-        if (line.size() == KeyLines[i].size() && line == KeyLines[i])
+        if (line.size() == KeyLines[i].size() &&
+            std::memcmp(line.data(), KeyLines[i].data(), line.size()) == 0)
             return ProjectKey(i);
     }
     return std::nullopt;
 }
 
-NumberStatus ParseInteger(QStringView text, qint64 min, qint64 max, qint64& value)
+NumberStatus ParseInteger(QByteArrayView text, qint64 min, qint64 max, qint64& value)
 {
-    const bool negative = !text.isEmpty() && text[0] == u'-';
-    const QStringView digits = WithoutSign(text);
+    const bool negative = !text.isEmpty() && text[0] == '-';
+    const QByteArrayView digits = WithoutSign(text);
     if (digits.isEmpty())
         return NumberStatus::NotANumber;
     // Counted past the range only as far as needed to know it is out of it;
@@ -91,11 +96,11 @@ NumberStatus ParseInteger(QStringView text, qint64 min, qint64 max, qint64& valu
     const qint64 limit = negative ? -min : max;
     qint64 magnitude = 0;
     bool tooLarge = false;
-    for (QChar c : digits) {
+    for (char c : digits) {
         if (!IsDigit(c))
             return NumberStatus::NotANumber;
         if (!tooLarge) {
-            magnitude = magnitude * 10 + (c.unicode() - u'0');
+            magnitude = magnitude * 10 + (c - '0');
             tooLarge = magnitude > limit;
         }
     }
@@ -105,15 +110,15 @@ NumberStatus ParseInteger(QStringView text, qint64 min, qint64 max, qint64& valu
     return NumberStatus::Ok;
 }
 
-bool IsDecimalNumber(QStringView text)
+bool IsDecimalNumber(QByteArrayView text)
 {
-    const QStringView body = WithoutSign(text);
+    const QByteArrayView body = WithoutSign(text);
     qsizetype digits = 0;
     bool separator = false;
-    for (QChar c : body) {
+    for (char c : body) {
         if (IsDigit(c)) {
             ++digits;
-        } else if ((c == u'.' || c == u',') && !separator) {
+        } else if ((c == '.' || c == ',') && !separator) {
             separator = true;
         } else {
             return false;
@@ -122,12 +127,12 @@ bool IsDecimalNumber(QStringView text)
     return digits > 0;
 }
 
-std::optional<double> ParseDecimal(QStringView text)
+std::optional<double> ParseDecimal(QByteArrayView text)
 {
     if (!IsDecimalNumber(text))
         return std::nullopt;
-    QString normal = text.toString();
-    normal.replace(u',', u'.');
+    QByteArray normal = text.toByteArray();
+    normal.replace(',', '.');
     bool ok = false;
     const double value = normal.toDouble(&ok);
     if (!ok)
@@ -135,17 +140,17 @@ std::optional<double> ParseDecimal(QStringView text)
     return value;
 }
 
-std::optional<bool> ParseFlag(QStringView text)
+std::optional<bool> ParseFlag(QByteArrayView text)
 {
-    if (text.compare(u"True", Qt::CaseInsensitive) == 0)
+    if (EqualsIgnoringCase(text, "True"))
         return true;
-    if (text.compare(u"False", Qt::CaseInsensitive) == 0)
+    if (EqualsIgnoringCase(text, "False"))
         return false;
     if (!IsDecimalNumber(text))
         return std::nullopt;
     // Only zero against non-zero matters, so no conversion (and no overflow).
-    for (QChar c : text) {
-        if (c >= u'1' && c <= u'9')
+    for (char c : text) {
+        if (c >= '1' && c <= '9')
             return true;
     }
     return false;

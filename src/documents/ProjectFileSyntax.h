@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QLatin1StringView>
-#include <QStringView>
 
 #include <optional>
 
@@ -52,19 +52,21 @@ enum class ProjectKey {
 // The key line of a key, "*" included.
 QLatin1StringView KeyLine(ProjectKey key);
 // The key a line names exactly, if any.
-std::optional<ProjectKey> KeyOfLine(QStringView line);
+std::optional<ProjectKey> KeyOfLine(QByteArrayView line);
 
+// Numbers, flags and keys are ASCII, which reads the same in every encoding a
+// file may use, so they are parsed from the file's bytes.
 enum class NumberStatus { Ok, NotANumber, OutOfRange };
 
 // Decimal integer with an optional sign and nothing else, within [min, max].
-NumberStatus ParseInteger(QStringView text, qint64 min, qint64 max, qint64& value);
+NumberStatus ParseInteger(QByteArrayView text, qint64 min, qint64 max, qint64& value);
 
 // Decimal number with an optional sign and fraction; "." or "," before the
 // fraction.
-bool IsDecimalNumber(QStringView text);
-std::optional<double> ParseDecimal(QStringView text);
+bool IsDecimalNumber(QByteArrayView text);
+std::optional<double> ParseDecimal(QByteArrayView text);
 
 // "True"/"False" in any letter case, or a number (0 is false, any other true).
-std::optional<bool> ParseFlag(QStringView text);
+std::optional<bool> ParseFlag(QByteArrayView text);
 
 } // namespace quorvane

@@ -1,6 +1,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <charconv>
 
 #include "documents/ProjectFile.h"
 #include "documents/ProjectFileSyntax.h"
@@ -12,28 +13,57 @@ namespace quorvane
 namespace
 {
 
-const QString NewLine = QStringLiteral("\r\n");
-
-class RecordBuilder
+// Builds the file straight into Windows-1252 bytes, the common case. Stops
+// taking text once a character has no Windows-1252 byte.
+class Windows1252Sink
 {
 public:
-    explicit RecordBuilder(QString& out) : Out(out) {}
+    QByteArray Out;
+    bool Fits = true;
+
+    void Ascii(QByteArrayView text) { Out.append(text); }
+    void Text(QStringView text)
+    {
+        if (Fits)
+            Fits = AppendWindows1252(Out, text);
+    }
+};
+
+// Builds the file as text, to be written as UTF-8.
+class TextSink
+{
+public:
+    QString Out;
+
+    void Ascii(QByteArrayView text) { Out += QLatin1StringView(text.data(), text.size()); }
+    void Text(QStringView text) { Out += text; }
+};
+
+template <typename Sink> class RecordBuilder
+{
+public:
+    explicit RecordBuilder(Sink& out) : Out(out) {}
 
     void Key(ProjectKey key)
     {
-        Out += KeyLine(key);
-        Out += NewLine;
+        Out.Ascii(QByteArrayView(KeyLine(key).data(), KeyLine(key).size()));
+        Out.Ascii("\r\n");
     }
 
     void Value(int index, QStringView value)
     {
-        Out += QString::number(index);
-        Out += u')';
-        Out += value;
-        Out += NewLine;
+        Index(index);
+        Out.Text(value);
+        Out.Ascii("\r\n");
     }
 
-    void Number(int index, qint64 number) { Value(index, QString::number(number)); }
+    void Number(int index, qint64 number)
+    {
+        Index(index);
+        Decimal(number);
+        Out.Ascii("\r\n");
+    }
+
     void Optional(int index, const OptionalValue& value)
     {
         Value(index, value ? QStringView(*value) : QStringView());
@@ -54,7 +84,20 @@ public:
     }
 
 private:
-    QString& Out;
+    Sink& Out;
+
+    void Decimal(qint64 number)
+    {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        Out.Ascii(QByteArrayView(digits, end - digits));
+    }
+
+    void Index(int index)
+    {
+        Decimal(index);
+        Out.Ascii(")");
+    }
 };
 
 // The bound a group declares: the largest of its arrays, so no element is
@@ -64,9 +107,9 @@ template <typename... Lists> int GroupBound(const Lists&... lists)
     return std::max({0, int(lists.size() - 1)...});
 }
 
-void AppendRecord(QString& out, const Scene& s, int i, qint16 twipsPerPixelX)
+template <typename Sink> void AppendRecord(Sink& out, const Scene& s, int i, qint16 twipsPerPixelX)
 {
-    RecordBuilder r(out);
+    RecordBuilder<Sink> r(out);
     r.Key(ProjectKey::SceneName);
     r.Value(i, s.SceneName);
     r.Key(ProjectKey::SceneText);
@@ -140,7 +183,7 @@ void AppendRecord(QString& out, const Scene& s, int i, qint16 twipsPerPixelX)
     for (int j = 1; j <= tagBound; ++j)
         r.Value(j, j < s.TagToolTip.size() ? QStringView(s.TagToolTip[j]) : QStringView());
 
-    out += NewLine; // the empty line that ends the record
+    out.Ascii("\r\n"); // the empty line that ends the record
 }
 
 } // namespace
@@ -148,13 +191,21 @@ void AppendRecord(QString& out, const Scene& s, int i, qint16 twipsPerPixelX)
 QByteArray ProjectFileBytes(SceneTable& scenes, int count, qint16 twipsPerPixelX)
 {
     count = std::clamp(count, 0, int(scenes.size()));
-    QString text;
-    for (int i = 0; i < count; ++i) {
-        Scene& scene = scenes[i];
-        scene.SceneText = EncodeLineBreaks(scene.SceneText);
-        AppendRecord(text, scene, i, twipsPerPixelX);
-    }
-    return EncodeProjectText(text);
+    for (int i = 0; i < count; ++i)
+        scenes[i].SceneText = EncodeLineBreaks(scenes[i].SceneText);
+
+    Windows1252Sink narrow;
+    for (int i = 0; i < count && narrow.Fits; ++i)
+        AppendRecord(narrow, scenes[i], i, twipsPerPixelX);
+    // 8-bit text that happens to form valid UTF-8 (say "Ã©") would read back as
+    // other characters; such files go out as UTF-8 too.
+    if (narrow.Fits && DetectCodec(narrow.Out) != TextCodec::Utf8)
+        return narrow.Out;
+
+    TextSink text;
+    for (int i = 0; i < count; ++i)
+        AppendRecord(text, scenes[i], i, twipsPerPixelX);
+    return text.Out.toUtf8();
 }
 
 WriteResult WriteProjectFile(const QString& path, SceneTable& scenes, int count,

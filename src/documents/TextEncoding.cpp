@@ -1,6 +1,8 @@
 #include "documents/TextEncoding.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace quorvane
 {
@@ -16,44 +18,57 @@ constexpr std::array<char16_t, 32> HighTable = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-std::optional<unsigned char> Windows1252Byte(char16_t c)
+int Windows1252Byte(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<unsigned char>(c);
+        return c;
     for (int i = 0; i < int(HighTable.size()); ++i) {
         if (HighTable[i] == c)
-            return static_cast<unsigned char>(0x80 + i);
+            return 0x80 + i;
     }
-    return std::nullopt;
+    return -1;
 }
 
-bool IsAscii(const QByteArray& bytes)
+constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
+
+// Length of the leading run of ASCII bytes, eight at a time.
+qsizetype AsciiPrefix(const unsigned char* p, qsizetype n)
 {
-    for (char b : bytes) {
-        if (static_cast<unsigned char>(b) >= 0x80)
-            return false;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if (word & HighBits)
+            break;
     }
-    return true;
+    while (i < n && p[i] < 0x80)
+        ++i;
+    return i;
 }
 
-bool StartsWithBom(const QByteArray& bytes)
+bool StartsWithBom(QByteArrayView bytes)
 {
     return bytes.startsWith("\xEF\xBB\xBF");
 }
 
 } // namespace
 
-bool IsValidUtf8(const QByteArray& bytes)
+bool IsAscii(QByteArrayView bytes)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    return AsciiPrefix(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) ==
+           bytes.size();
+}
+
+bool IsValidUtf8(QByteArrayView bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
     qsizetype i = 0;
     while (i < n) {
+        i += AsciiPrefix(p + i, n - i);
+        if (i >= n)
+            break;
         const unsigned char b = p[i];
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
         int extra;
         char32_t cp;
         if (b >= 0xC2 && b <= 0xDF) {
@@ -85,54 +100,76 @@ bool IsValidUtf8(const QByteArray& bytes)
     return true;
 }
 
-QString FromWindows1252(const QByteArray& bytes)
+QString FromWindows1252(QByteArrayView bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const unsigned char b = static_cast<unsigned char>(bytes[i]);
-        out[i] = (b >= 0x80 && b < 0xA0) ? HighTable[b - 0x80] : char16_t(b);
+    // Windows-1252 is Latin-1 but for the bytes 0x80..0x9F.
+    QString text = QString::fromLatin1(bytes);
+    char16_t* chars = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if ((chars[i] & 0xFFE0) == 0x80)
+            chars[i] = HighTable[chars[i] - 0x80];
     }
     return text;
 }
 
-std::optional<QByteArray> ToWindows1252(const QString& text)
+bool AppendWindows1252(QByteArray& out, QStringView text)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
-    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype start = out.size();
+    const qsizetype needed = start + text.size();
+    if (out.capacity() < needed)
+        out.reserve(std::max(needed, 2 * out.capacity()));
+    out.resize(needed);
+    char* dest = out.data() + start;
+    const char16_t* src = text.utf16();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = in[i];
+        const char16_t c = src[i];
         if (c < 0x80) {
-            out[i] = char(c);
+            dest[i] = char(c);
             continue;
         }
-        const auto b = Windows1252Byte(c);
-        if (!b)
-            return std::nullopt;
-        out[i] = char(*b);
+        const int b = Windows1252Byte(c);
+        if (b < 0)
+            return false;
+        dest[i] = char(b);
     }
-    return bytes;
+    return true;
 }
 
-QString DecodeProjectText(const QByteArray& bytes)
+TextCodec DetectCodec(QByteArrayView bytes)
 {
     if (IsAscii(bytes))
+        return TextCodec::Ascii;
+    return IsValidUtf8(bytes) ? TextCodec::Utf8 : TextCodec::Windows1252;
+}
+
+QString DecodeText(QByteArrayView bytes, TextCodec codec)
+{
+    switch (codec) {
+    case TextCodec::Ascii:
         return QString::fromLatin1(bytes);
-    if (IsValidUtf8(bytes)) {
-        const qsizetype skip = StartsWithBom(bytes) ? 3 : 0;
-        return QString::fromUtf8(bytes.constData() + skip, bytes.size() - skip);
+    case TextCodec::Utf8:
+        return QString::fromUtf8(bytes);
+    case TextCodec::Windows1252:
+        return FromWindows1252(bytes);
     }
-    return FromWindows1252(bytes);
+    return QString();
+}
+
+QString DecodeProjectText(QByteArrayView bytes)
+{
+    const TextCodec codec = DetectCodec(bytes);
+    if (codec == TextCodec::Utf8 && StartsWithBom(bytes))
+        bytes = bytes.sliced(3);
+    return DecodeText(bytes, codec);
 }
 
 QByteArray EncodeProjectText(const QString& text)
 {
-    const auto narrow = ToWindows1252(text);
+    QByteArray narrow;
     // 8-bit text that happens to form valid UTF-8 (say "Ã©") would read back as
     // other characters; such text goes out as UTF-8 instead.
-    if (narrow && (IsAscii(*narrow) || !IsValidUtf8(*narrow)))
-        return *narrow;
+    if (AppendWindows1252(narrow, text) && DetectCodec(narrow) != TextCodec::Utf8)
+        return narrow;
     return text.toUtf8();
 }
 

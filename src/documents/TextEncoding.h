@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -11,15 +12,22 @@ namespace quorvane
 // Project files are 8-bit text from older machines or UTF-8 from newer ones.
 // Reading takes UTF-8 when the bytes are valid UTF-8 (a leading byte-order mark
 // is dropped), else Windows-1252, which maps every byte to a character.
-QString DecodeProjectText(const QByteArray& bytes);
+QString DecodeProjectText(QByteArrayView bytes);
 
 // Writing takes Windows-1252 when every character fits and the reader would
 // decode the bytes back to the same text; otherwise UTF-8.
 QByteArray EncodeProjectText(const QString& text);
 
-bool IsValidUtf8(const QByteArray& bytes);
-QString FromWindows1252(const QByteArray& bytes);
-// Empty optional when a character has no Windows-1252 byte.
-std::optional<QByteArray> ToWindows1252(const QString& text);
+// How the bytes of one file are read; ASCII is the common case of both.
+enum class TextCodec { Ascii, Utf8, Windows1252 };
+TextCodec DetectCodec(QByteArrayView bytes);
+QString DecodeText(QByteArrayView bytes, TextCodec codec);
+
+bool IsAscii(QByteArrayView bytes);
+bool IsValidUtf8(QByteArrayView bytes);
+QString FromWindows1252(QByteArrayView bytes);
+// Appends text in Windows-1252; false (and out unspecified) when a character
+// has no Windows-1252 byte.
+bool AppendWindows1252(QByteArray& out, QStringView text);
 
 } // namespace quorvane
