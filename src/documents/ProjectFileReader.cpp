@@ -1,6 +1,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "documents/ProjectFile.h"
@@ -78,9 +79,28 @@ private:
 
     Scene& Current() { return Result.Scenes[Result.CurrentSceneIndex]; }
 
-    QString Decode(QByteArrayView text) const
+    // The last short text of each key, so that the few values that repeat
+    // element after element ("Red", "100%", "Right") share one string.
+    struct RecentText {
+        char Bytes[16];
+        qsizetype Size = -1;
+        QString Text;
+    };
+    std::array<RecentText, int(ProjectKey::Count)> Recent;
+
+    QString Decode(QByteArrayView text)
     {
-        return text.isEmpty() ? QString() : DecodeText(text, Codec);
+        if (text.isEmpty())
+            return QString();
+        if (text.size() > qsizetype(sizeof RecentText::Bytes))
+            return DecodeText(text, Codec);
+        RecentText& recent = Recent[int(*Key)];
+        if (recent.Size == text.size() && std::memcmp(recent.Bytes, text.data(), text.size()) == 0)
+            return recent.Text;
+        recent.Text = DecodeText(text, Codec);
+        recent.Size = text.size();
+        std::memcpy(recent.Bytes, text.data(), text.size());
+        return recent.Text;
     }
 
     QString KeyName() const { return QString(KeyLine(*Key)); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "documents/ProjectFile.h"
 #include "documents/ProjectFileSyntax.h"
@@ -14,18 +15,43 @@ namespace
 {
 
 // Builds the file straight into Windows-1252 bytes, the common case. Stops
-// taking text once a character has no Windows-1252 byte.
+// taking text once a character has no Windows-1252 byte. Keeps its own fill
+// mark, as a million small appends through QByteArray cost more than the
+// text itself.
 class Windows1252Sink
 {
 public:
-    QByteArray Out;
     bool Fits = true;
 
-    void Ascii(QByteArrayView text) { Out.append(text); }
+    void Ascii(QByteArrayView text)
+    {
+        std::memcpy(Room(text.size()), text.data(), size_t(text.size()));
+        Used += text.size();
+    }
+
     void Text(QStringView text)
     {
-        if (Fits)
-            Fits = AppendWindows1252(Out, text);
+        if (!Fits)
+            return;
+        Fits = WriteWindows1252(text, Room(text.size()));
+        Used += text.size();
+    }
+
+    QByteArray Take()
+    {
+        Buffer.truncate(Used);
+        return std::move(Buffer);
+    }
+
+private:
+    QByteArray Buffer;
+    qsizetype Used = 0;
+
+    char* Room(qsizetype n)
+    {
+        if (Used + n > Buffer.size())
+            Buffer.resize(std::max(Used + n, 2 * Buffer.size() + 4096));
+        return Buffer.data() + Used;
     }
 };
 
@@ -199,8 +225,11 @@ QByteArray ProjectFileBytes(SceneTable& scenes, int count, qint16 twipsPerPixelX
         AppendRecord(narrow, scenes[i], i, twipsPerPixelX);
     // 8-bit text that happens to form valid UTF-8 (say "Ã©") would read back as
     // other characters; such files go out as UTF-8 too.
-    if (narrow.Fits && DetectCodec(narrow.Out) != TextCodec::Utf8)
-        return narrow.Out;
+    if (narrow.Fits) {
+        QByteArray bytes = narrow.Take();
+        if (DetectCodec(bytes) != TextCodec::Utf8)
+            return bytes;
+    }
 
     TextSink text;
     for (int i = 0; i < count; ++i)

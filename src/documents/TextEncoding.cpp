@@ -112,14 +112,8 @@ QString FromWindows1252(QByteArrayView bytes)
     return text;
 }
 
-bool AppendWindows1252(QByteArray& out, QStringView text)
+bool WriteWindows1252(QStringView text, char* dest)
 {
-    const qsizetype start = out.size();
-    const qsizetype needed = start + text.size();
-    if (out.capacity() < needed)
-        out.reserve(std::max(needed, 2 * out.capacity()));
-    out.resize(needed);
-    char* dest = out.data() + start;
     const char16_t* src = text.utf16();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = src[i];
@@ -165,10 +159,10 @@ QString DecodeProjectText(QByteArrayView bytes)
 
 QByteArray EncodeProjectText(const QString& text)
 {
-    QByteArray narrow;
+    QByteArray narrow(text.size(), Qt::Uninitialized);
     // 8-bit text that happens to form valid UTF-8 (say "Ã©") would read back as
     // other characters; such text goes out as UTF-8 instead.
-    if (AppendWindows1252(narrow, text) && DetectCodec(narrow) != TextCodec::Utf8)
+    if (WriteWindows1252(text, narrow.data()) && DetectCodec(narrow) != TextCodec::Utf8)
         return narrow;
     return text.toUtf8();
 }

@@ -26,8 +26,8 @@ QString DecodeText(QByteArrayView bytes, TextCodec codec);
 bool IsAscii(QByteArrayView bytes);
 bool IsValidUtf8(QByteArrayView bytes);
 QString FromWindows1252(QByteArrayView bytes);
-// Appends text in Windows-1252; false (and out unspecified) when a character
-// has no Windows-1252 byte.
-bool AppendWindows1252(QByteArray& out, QStringView text);
+// Writes text.size() bytes of Windows-1252 to dest; false (and dest
+// unspecified) when a character has no Windows-1252 byte.
+bool WriteWindows1252(QStringView text, char* dest);
 
 } // namespace quorvane

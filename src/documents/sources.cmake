@@ -6,6 +6,11 @@ list(APPEND MODEL_SOURCES
   src/documents/ProjectFileWriter.cpp
   src/documents/ProjectFileReader.cpp
   src/documents/Paths.cpp
+  src/documents/OpenFiles.cpp
 )
 list(APPEND APP_SOURCES
+  src/documents/OpenFileCommand.cpp
+  src/documents/Tabs.cpp
+  src/documents/NewFileCommand.cpp
+  src/documents/SaveAndClose.cpp
 )

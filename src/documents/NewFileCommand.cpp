@@ -1,0 +1,123 @@
+// New File and Open Tutorial.
+#include <QFileInfo>
+
+#include "documents/OpenFiles.h"
+#include "documents/Paths.h"
+#include "ui/frmMain.h"
+#include "ui/frmSearchList.h"
+
+using namespace quorvane;
+
+void frmMain::UnloadCanvasElements()
+{
+    for (qsizetype i = imgArrow.size() - 1; i >= 1; --i)
+        delete imgArrow.takeAt(i);
+    for (qsizetype i = lblTag.size() - 1; i >= 1; --i)
+        delete lblTag.takeAt(i);
+    ArrowCount = 0;
+    TagCount = 0;
+}
+
+void frmMain::NewFile()
+{
+    if (FileTabs->count() == MaxOpenFiles) {
+        Plat.MsgBox(TenFilesNewMessage(NewLine));
+        return;
+    }
+    const QString home = Plat.ProgramFolder();
+    CreatingNewFile = true;
+    ++NewFileCount;
+    const QString name =
+        QStringLiteral("New") + QString::number(NewFileCount) + QStringLiteral(".zvq");
+    ActiveFileName = home + QStringLiteral("/zvqs/") + name;
+    const int active = FileTabs->currentIndex();
+    LastOpenedPath = LastOpenedPath.isEmpty() ? ActiveFileName : OpenFilePaths.value(active);
+    if (!SaveActiveToSwap(LastOpenedPath, name)) {
+        // The open file's edits have nowhere to go: keep it, start nothing.
+        ActiveFileName = OpenFilePaths.value(active);
+        DialogFileName = ActiveFileName;
+        CreatingNewFile = false;
+        return;
+    }
+    UpdateHistory(false, false, false, HistoryMode::SaveToTab, active);
+    TabSceneIndex[active] = CurrentSceneIndex;
+    AddFileTab(ShortTabCaption(FileNameOfPath(ActiveFileName)));
+    UpdateHistory(false, false, true, HistoryMode::Active, 0);
+    SelectTabQuietly(FileTabs->count() - 1);
+    SetCommandAvailability(true, true);
+
+    UnloadCanvasElements();
+    CurrentSceneIndex = 0;
+    UpdateHistory(false, false, true, HistoryMode::Active, 0);
+    txtOperatorMsg->clear();
+    CurrentScenes = SceneTable{FreshScene()};
+    Image1->setPixmap(QPixmap());
+
+    {
+        const QSignalBlocker quietH(hsbMovePicHoriz);
+        const QSignalBlocker quietV(hsbMovePicVert);
+        hsbMovePicHoriz->setRange(-PictureAreaWidth, 32767);
+        hsbMovePicHoriz->setValue(0);
+        hsbMovePicVert->setRange(-32767, PictureAreaHeight);
+        hsbMovePicVert->setValue(0);
+        hsbMovePicHoriz->setSingleStep(328);
+        hsbMovePicVert->setSingleStep(328);
+    }
+    Scene& s = CurrentScenes[0];
+    s.HorizMax = 32767;
+    s.HorizMin = -32767;
+    s.HorizValue = 0;
+    s.HorizChange = 328;
+    s.VertMax = PictureAreaHeight;
+    s.VertMin = -32767;
+    s.VertValue = 0;
+    s.VertChange = 328;
+
+    lstSceneNames->clear();
+    txtSceneSave->clear();
+    txtInfoRead->clear();
+    SetCommandAvailability(false, true);
+
+    // The panel asks for the first scene's name.
+    cmdCancel->hide();
+    cmdUpdate->hide();
+    cmdArrowText->hide();
+    cmdSaveScene->show();
+    SetPanelDefaultButton(cmdSaveScene);
+    frmSceneSave->show();
+    NamingNewScene = true;
+
+    RevertScenes = CurrentScenes;
+    SearchListWindow->txtSearchString->clear();
+    SearchListWindow->txtSearchResults->clear();
+
+    OpenWithoutDialog = true;
+    FileToOpen = ActiveFileName;
+    RegisteringNewFile = true;
+    OpenFile();
+    RegisteringNewFile = false;
+    OpenWithoutDialog = false;
+    FileToOpen.clear();
+    txtSceneSave->setFocus();
+    CreatingNewFile = false;
+}
+
+void frmMain::OpenTutorial()
+{
+    const QString path = Plat.ProgramFolder() + QStringLiteral("/zvqs/sample zvqs/tutor.zvq");
+    if (!QFileInfo::exists(path)) {
+        Plat.MsgBox(QStringLiteral("Cannot locate Tutor.zvq"));
+        return;
+    }
+    DialogFileName = path;
+    ActiveFileName = QStringLiteral("tutor.zvq");
+    FileToOpen = path;
+    OpenWithoutDialog = true;
+    const bool opened = OpenFile();
+    OpenWithoutDialog = false;
+    FileToOpen.clear();
+    // Only a tutorial that opened may name the tab: a refused one leaves the
+    // active file's tab as it was.
+    if (opened && FileTabs->currentIndex() == 0)
+        FileTabs->setTabText(0, ShortTabCaption(QStringLiteral("tutor")));
+}

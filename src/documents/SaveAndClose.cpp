@@ -1,0 +1,168 @@
+// Save File, Save File As and Close File.
+#include <QFile>
+#include <QFileInfo>
+
+#include "documents/OpenFiles.h"
+#include "documents/Paths.h"
+#include "ui/frmMain.h"
+
+using namespace quorvane;
+
+namespace
+{
+
+const QString SaveFilter = QStringLiteral("zvq Files (*.zvq)");
+
+} // namespace
+
+bool frmMain::SaveFile()
+{
+    if (!FileIsOpen())
+        return false; // nothing to save without a file
+    const QString home = Plat.ProgramFolder();
+    const int active = FileTabs->currentIndex();
+    auto failureExit = [&]() {
+        if (FileIsOpen())
+            SetCommandAvailability(true, true);
+        if (!SwitchingTabs && !LoadingFile)
+            Plat.SetBusyPointer(false);
+        return false;
+    };
+    auto refusalExit = [&]() {
+        DialogFileName.clear();
+        ActiveFileName.clear();
+        return false;
+    };
+
+    const QString name = FileNameOfPath(ActiveFileName);
+    if (name.endsWith(QLatin1String("bak")))
+        ActiveFileName = home + QLatin1Char('/') + name; // swap files live here
+    const bool ask = ActiveFileName.isEmpty() || (name.startsWith(QLatin1String("New")) &&
+                                                  !name.endsWith(QLatin1String(".bak")));
+
+    if (ask) {
+        DialogFileName.clear();
+        SetCommandAvailability(false, false);
+        const QString chosen = Plat.SaveFileName(OpenDialogFolder, SaveFilter);
+        SetCommandAvailability(true, true);
+        if (chosen.isEmpty())
+            return failureExit();
+        ActiveFileName = chosen;
+        if (PathOpenInOtherTab(OpenFilePaths, active, chosen)) {
+            Plat.MsgBox(QStringLiteral("Cannot save. That filename is in use."));
+            return refusalExit();
+        }
+        const QString upper = FileNameOfPath(chosen).toUpper();
+        if (upper.startsWith(QLatin1String("NEW")) || upper.startsWith(QLatin1String("TUTOR"))) {
+            Plat.MsgBox(QStringLiteral("Choose a name that does not start with 'New'or 'Tutor'"));
+            return refusalExit();
+        }
+        if (QFileInfo::exists(chosen) && chosen != OpenFilePaths.value(active) &&
+            Plat.MsgBox(QStringLiteral("File Already Exists. Overwrite file?"),
+                        Platform::Buttons::OkCancel) != Platform::Answer::Ok)
+            return refusalExit();
+        DialogFileName = chosen;
+    } else {
+        DialogFileName = ActiveFileName;
+    }
+
+    if (!DialogFileName.isEmpty()) {
+        Plat.SetBusyPointer(true);
+        const int count = lstSceneNames->count() > 0 ? lstSceneNames->count() : 1;
+        const WriteResult written =
+            WriteProjectFile(DialogFileName, CurrentScenes, count, TwipsPerPixelX);
+        if (!written.Ok) {
+            // The old file is whole and the scenes are still in memory; say so.
+            Plat.SetBusyPointer(false);
+            Plat.MsgBox(QStringLiteral("Cannot save ") + DialogFileName + NewLine + written.Reason);
+            return failureExit();
+        }
+    }
+    // A new file takes its name only once it was written under it.
+    if (ask && FileTabs->tabText(active).toUpper().startsWith(QLatin1String("NEW"))) {
+        FileTabs->setTabText(active, ShortTabCaption(FileNameOfPath(DialogFileName)));
+        OpenFilePaths[active] = DialogFileName;
+        AssignSwapName(active, DialogFileName);
+    }
+    if (!SwitchingTabs && !LoadingFile)
+        Plat.SetBusyPointer(false);
+    RevertScenes = CurrentScenes;
+    StoreTabSavedScenes(*this, active);
+    lstSceneNames->setFocus();
+    if (FileIsOpen())
+        SetCommandAvailability(true, true);
+    return true;
+}
+
+void frmMain::SaveFileAs()
+{
+    if (!FileIsOpen())
+        return;
+    const int active = FileTabs->currentIndex();
+    ActiveFileName.clear();
+    const bool written = SaveFile();
+    if (written && !DialogFileName.isEmpty() &&
+        !PathOpenInOtherTab(OpenFilePaths, active, DialogFileName)) {
+        FileTabs->setTabText(active, ShortTabCaption(FileNameOfPath(DialogFileName)));
+        OpenFilePaths[active] = DialogFileName;
+        AssignSwapName(active, DialogFileName);
+        ActiveFileName = DialogFileName;
+    }
+    if (!written || DialogFileName.isEmpty()) {
+        DialogFileName = OpenFilePaths.value(active);
+        ActiveFileName = DialogFileName;
+    }
+}
+
+void frmMain::CloseFile()
+{
+    if (!ViewerMode && FileIsOpen() && !DeletingScene &&
+        Plat.MsgBox(QStringLiteral("If this file needs to be saved, click CANCEL and save it.") +
+                        NewLine + NewLine + QStringLiteral("Otherwise, click OK to quit file."),
+                    Platform::Buttons::OkCancel) != Platform::Answer::Ok)
+        return;
+
+    lstSceneScreen->show();
+    txtOperatorScreen->show();
+    txtInfoScreen->show();
+    Picture2->hide();
+    const QString rememberedDialog = DialogFileName;
+    ClosingFile = true;
+    Plat.SetBusyPointer(true);
+
+    const int c = FileTabs->currentIndex();
+    const QString closedSwapName = TabSwapNames[qBound(0, c, TabSlotCount - 1)];
+
+    if (FileTabs->count() == 1) {
+        lstSceneNames->clear();
+        txtInfoRead->clear();
+        lblCount->clear();
+        txtOperatorMsg->clear();
+        Image1->setPixmap(QPixmap());
+        UnloadCanvasElements();
+        StartUp();
+    }
+    RemoveFileTab(c);
+    // The tab left of the closed one becomes active; its scenes come from its
+    // swap file.
+    SelectTabQuietly(c > 0 ? c - 1 : 0);
+    LoadActiveSwap();
+    if (!closedSwapName.isEmpty())
+        QFile::remove(Plat.ProgramFolder() + QLatin1Char('/') + closedSwapName);
+    if (FileIsOpen())
+        RestoreTabScene();
+
+    Picture2->show();
+    DialogFileName = rememberedDialog;
+    Plat.SetBusyPointer(false);
+    lstSceneScreen->hide();
+    txtOperatorScreen->hide();
+    txtInfoScreen->hide();
+    if (FileIsOpen()) {
+        cmdSave->setEnabled(true);
+        mnuSaveProject->setEnabled(true);
+        mnuSaveAsProject->setEnabled(true);
+    }
+    UpdateHistory(false, false, false, HistoryMode::LoadFromTab, FileTabs->currentIndex());
+    ClosingFile = false;
+}
