@@ -23,6 +23,8 @@ struct AppState {
     QStringList OpenFilePaths{QString()};
     std::array<qint16, TabSlotCount> TabSceneIndex{};
     std::array<SceneTable, TabSlotCount> TabSavedScenes;
+    // The swap file name (in the program folder) of each tab's file.
+    std::array<QString, TabSlotCount> TabSwapNames;
     NavigationHistory History;
 
     // Mode

@@ -5,4 +5,5 @@ list(APPEND MODEL_SOURCES
 list(APPEND APP_SOURCES
   src/scenes/CommandAvailability.cpp
   src/scenes/HistoryGlue.cpp
+  src/scenes/SceneList.cpp
 )

@@ -143,6 +143,7 @@ void frmMain::StartUp()
     // 22-23: one fresh scene holding that scroll state.
     CurrentScenes = SceneTable{FreshScene()};
     OpenFilePaths = QStringList{QString()};
+    TabSwapNames.fill(QString());
     History.EmptyTabCopies();
     Scene& s = CurrentScenes[0];
     s.HorizMax = qint16(hsbMovePicHoriz->maximum());

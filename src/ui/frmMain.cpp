@@ -114,5 +114,17 @@ void frmMain::ConnectHandlers()
     connect(mnuShowHelp, &QAction::triggered, this, [this] { mnuShowHelp_Click(); });
     connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
     connect(mnuCheckMarkSearch, &QAction::triggered, this, [this] { mnuCheckMarkSearch_Click(); });
+    connect(mnuOpenProject, &QAction::triggered, this, [this] { OpenFile(); });
+    connect(cmdOpenFile, &QPushButton::clicked, this, [this] { OpenFile(); });
+    connect(mnuNewProject, &QAction::triggered, this, [this] { NewFile(); });
+    connect(mnuOpenTutorial, &QAction::triggered, this, [this] { OpenTutorial(); });
+    connect(mnuCloseFile, &QAction::triggered, this, [this] { CloseFile(); });
+    connect(mnuSaveProject, &QAction::triggered, this, [this] { SaveFile(); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { SaveFile(); });
+    connect(mnuSaveAsProject, &QAction::triggered, this, [this] { SaveFileAs(); });
+    connect(FileTabs, &QTabBar::currentChanged, this, [this](int index) { FileTabs_Click(index); });
+    connect(cmdBack, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
+    connect(cmdForward, &QPushButton::clicked, this, [this] { cmdForward_Click(); });
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
     ConnectDefaultsMenu();
 }

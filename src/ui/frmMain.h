@@ -21,6 +21,7 @@
 
 #include <optional>
 
+#include "documents/ProjectFile.h"
 #include "model/AppState.h"
 #include "platform/Platform.h"
 #include "shell/WindowLayout.h"
@@ -282,10 +283,25 @@ public:
     void Timer4_Timer();
     void DeleteMarker(const QString& name) const;
 
+    // ---- scenes: scene list and history ---------------------------------------
+    void ChooseListedScene(int button);
+    void ShowInformationText();
+    void StoreCheckMark(int index);
+    void cmdBack_Click();
+    void cmdForward_Click();
+    void lstSceneNames_MouseDown();
+    bool lstSceneNames_KeyDown(int key);
+    void Timer2_Timer();
+    bool TypeAheadPending = false;
+
     // ---- scenes: history and availability -------------------------------------
     std::optional<qint16> UpdateHistory(bool add, bool forward, bool reset,
                                         quorvane::HistoryMode mode, int tab);
     void SetCommandAvailability(bool enable, bool includeFileCommands);
+
+    // ---- canvas: scene display ------------------------------------------------
+    void ShowScene();
+    void UnloadCanvasElements();
 
     // ---- canvas: defaults for new arrows -------------------------------------
     void ConnectDefaultsMenu();
@@ -295,8 +311,30 @@ public:
     // ---- scenes: check marks --------------------------------------------------
     void mnuCheckMarkSearch_Click();
 
-    // ---- documents ------------------------------------------------------------
+    // ---- documents: open files, tabs and swap files ---------------------------
     bool FileIsOpen() const;
+    int ActiveTab = 0;  // the active tab as the program last saw it
+    // Returns true when a file was read into the active tab.
+    bool OpenFile();
+    void NewFile();
+    void OpenTutorial();
+    void SwitchTab(int previous);
+    void FileTabs_Click(int index);
+    void SelectTabQuietly(int index);
+    void AddFileTab(const QString& caption);
+    void RemoveFileTab(int k);
+    void RestoreTabScene();
+    bool SaveActiveToSwap(const QString& p, const QString& q);
+    void LoadActiveSwap();
+    QString SwapPathNear(const QString& projectPath, int tab) const;
+    void AssignSwapName(int tab, const QString& projectPath);
+    void FillSceneList(const quorvane::ReadResult& read);
+    bool ReadSwapInto(const QString& swapPath, quorvane::ReadResult& read);
+
+    // ---- documents: saving and closing ----------------------------------------
+    bool SaveFile();
+    void SaveFileAs();
+    void CloseFile();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,6 +1,7 @@
 // The controls of the main window: tool bar, canvas, scene list, texts, tab
 // strip, edit panel, covers and timers. Places are twips (see TwipsGeometry).
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyle>
 
 #include "ui/ToolIcons.h"
@@ -230,6 +231,24 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
             PanelDefaultButton->click();
             return true;
         }
+    }
+    if (watched == lstSceneNames->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            lstSceneNames_MouseDown();
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const int button = mouse->button() == Qt::RightButton    ? 2
+                : mouse->button() == Qt::MiddleButton                ? 4
+                                                                     : 1;
+            // The list moves its selection first; the choice follows it.
+            QMetaObject::invokeMethod(
+                this, [this, button] { ChooseListedScene(button); }, Qt::QueuedConnection);
+        }
+    }
+    if (watched == lstSceneNames && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!(key->modifiers() & Qt::KeypadModifier) && lstSceneNames_KeyDown(key->key()))
+            return true;
     }
     if (watched == lblinfo && event->type() == QEvent::MouseButtonRelease) {
         lblinfo_Click();

@@ -1,0 +1,125 @@
+// The scene list: choosing scenes with mouse and keys, the information box,
+// and Back and Forward through the history.
+#include <QCursor>
+
+#include "documents/ProjectFile.h"
+#include "ui/frmMain.h"
+
+using namespace quorvane;
+
+void frmMain::StoreCheckMark(int index)
+{
+    if (index < 0 || index >= CurrentScenes.size())
+        return;
+    const QListWidgetItem* item = lstSceneNames->item(index);
+    CurrentScenes[index].CheckBox = item && item->checkState() == Qt::Checked
+        ? QStringLiteral("True")
+        : QStringLiteral("False");
+}
+
+void frmMain::ShowInformationText()
+{
+    if (CurrentSceneIndex < 0 || CurrentSceneIndex >= CurrentScenes.size())
+        return;
+    const QListWidgetItem* item = lstSceneNames->item(CurrentSceneIndex);
+    txtInfoRead->setPlainText(InfoReadText(item ? item->text() : QString(),
+                                           CurrentScenes[CurrentSceneIndex].Information));
+}
+
+void frmMain::ChooseListedScene(int button)
+{
+    const int selection = lstSceneNames->currentRow();
+    if (selection < 0)
+        return;
+    if (button == 2) {
+        mnuScenes->popup(QCursor::pos());
+        return;
+    }
+    if (selection == CurrentSceneIndex)
+        return;
+    CurrentSceneIndex = qint16(selection);
+    ShowScene();
+    ShowInformationText();
+    if (!LoadingFile)
+        UpdateHistory(true, false, false, HistoryMode::Active, 0);
+    StoreCheckMark(CurrentSceneIndex);
+}
+
+void frmMain::lstSceneNames_MouseDown()
+{
+    StoreCheckMark(CurrentSceneIndex);
+}
+
+bool frmMain::lstSceneNames_KeyDown(int key)
+{
+    const int count = lstSceneNames->count();
+    const int selected = lstSceneNames->currentRow();
+    const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z;
+    const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
+    if (letter || digit) {
+        // The list's own type-ahead moves the selection; the scene follows.
+        TypeAheadPending = true;
+        Timer2->setSingleShot(true);
+        Timer2->start(50);
+        return false;
+    }
+    int target = -1;
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        target = qMax(0, selected - 1);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        target = qMin(count - 1, selected + 1);
+        break;
+    case Qt::Key_Home:
+        target = 0;
+        break;
+    case Qt::Key_End:
+        target = count - 1;
+        break;
+    case Qt::Key_PageDown:
+        target = qMin(count - 1, selected + 19);
+        break;
+    case Qt::Key_PageUp:
+        target = qMax(0, selected - 19);
+        break;
+    default:
+        return false;
+    }
+    if (selected < 0 || count == 0)
+        return true;  // the keys act only on a selected entry
+    lstSceneNames->setCurrentRow(target);
+    ChooseListedScene(0);
+    return true;
+}
+
+void frmMain::Timer2_Timer()
+{
+    Timer2->stop();
+    TypeAheadPending = false;
+    ChooseListedScene(0);
+}
+
+void frmMain::cmdBack_Click()
+{
+    const auto s = UpdateHistory(false, false, false, HistoryMode::Active, 0);
+    if (!s)
+        return;
+    CurrentSceneIndex = *s;
+    lstSceneNames->setCurrentRow(*s);
+    ShowScene();
+    ShowInformationText();
+}
+
+void frmMain::cmdForward_Click()
+{
+    const auto s = UpdateHistory(false, true, false, HistoryMode::Active, 0);
+    if (!s)
+        return;
+    CurrentSceneIndex = *s;
+    lstSceneNames->setCurrentRow(*s);
+    ShowScene();
+    ShowInformationText();
+}
