@@ -15,7 +15,8 @@
 
 using namespace quorvane;
 
-namespace {
+namespace
+{
 
 constexpr int SceneCount = 2000;
 constexpr int ArrowCount = 40;
@@ -24,8 +25,8 @@ constexpr qint16 Twips = 15;
 
 QString Words(QRandomGenerator& rng, int length)
 {
-    static const QStringList words = {"check", "the", "main", "fuse", "panel", "valve",
-                                      "turn",  "left", "open", "cover", "caf\u00E9", "(see",
+    static const QStringList words = {"check", "the",   "main", "fuse",  "panel",     "valve",
+                                      "turn",  "left",  "open", "cover", "caf\u00E9", "(see",
                                       "note)", "first", "then", "wait"};
     QString text;
     while (text.size() < length)
@@ -164,7 +165,8 @@ BENCHMARK(Read)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadLinesBaseline)->Unit(benchmark::kMillisecond);
 
 // Prints as usual, then each ratio against its baseline.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public benchmark::ConsoleReporter
+{
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -195,7 +197,7 @@ private:
     }
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -25,7 +25,7 @@ struct SceneListEntry {
 // Where and why reading stopped. Line numbers count from 1; line 0 means the
 // file itself could not be read.
 struct ReadError {
-    int Line = 0;
+    qint64 Line = 0;
     QString Reason;
 
     // "line 57: value of *ArrowStartLeftArray is not a number"

@@ -69,7 +69,7 @@ private:
     const TextCodec Codec;
     ReadResult Result;
     std::optional<ProjectKey> Key; // empty: no current key, or one the reader ignores
-    int LineNumber = 0;
+    qint64 LineNumber = 0;
     // The scene whose arrow or tag arrays this record has sized; -1 for none.
     int ArrowsSizedFor = -1;
     int TagsSizedFor = -1;

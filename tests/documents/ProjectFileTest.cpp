@@ -291,7 +291,7 @@ private slots:
     {
         const ReadResult read = ReadProjectFile("/no/such/file.zvq", "/program");
         QVERIFY(!read.Ok());
-        QCOMPARE(read.Error->Line, 0);
+        QCOMPARE(read.Error->Line, qint64(0));
         QVERIFY(!read.Error->Message().isEmpty());
         QCOMPARE(read.Scenes.size(), 1);
         QVERIFY(read.Entries.isEmpty());
