@@ -1,0 +1,249 @@
+#include <QTest>
+
+#include "DocumentsFixture.h"
+#include "TestRegistry.h"
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+class OpenFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstOpenRecaptionsNoneSecondAddsATab()
+    {
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        const QString pump = f.Project("zvqs/pump.zvq", {"Inlet", "Motor", "Outlet"});
+        const QString fan = f.Project("zvqs/fan.zvq", {"Blades"});
+        f.Plat.OpenFileNames.push_back(pump);
+        w.mnuOpenProject->trigger();
+        QCOMPARE(f.Tabs(), QStringList{"pump"});
+        QCOMPARE(f.ListNames(), (QStringList{"Inlet", "Motor", "Outlet"}));
+        QCOMPARE(w.lblCount->text(), QStringLiteral("(3)"));
+        QCOMPARE(w.OpenFilePaths, (QStringList{pump, QString()}));
+        QCOMPARE(w.OpenDialogFolder, QFileInfo(pump).path());
+        QCOMPARE(w.CurrentSceneIndex, qint16(0));
+        QVERIFY(w.mnuSaveProject->isEnabled() && w.lstSceneNames->isEnabled());
+        QVERIFY(!w.cmdBack->isEnabled());
+        QCOMPARE(w.TabSavedScenes[0], w.CurrentScenes);
+        QVERIFY(f.SwapFiles().isEmpty());
+
+        w.CurrentScenes[1].Information = QStringLiteral("unsaved edit");
+        QVERIFY(f.Open(fan));
+        QCOMPARE(f.Tabs(), (QStringList{"pump", "fan"}));
+        QCOMPARE(w.FileTabs->currentIndex(), 1);
+        QCOMPARE(f.TableNames(), QStringList{"Blades"});
+        // The first file's scenes, unsaved edit included, went to its swap file.
+        const ReadResult swap = ReadProjectFile(f.Folder.File("pump_temp.bak"), f.Folder.Path());
+        QVERIFY(swap.Ok());
+        QCOMPARE(swap.Scenes[1].Information, QStringLiteral("unsaved edit"));
+        QVERIFY(f.Plat.Messages.isEmpty());
+    }
+
+    void switchingKeepsEditsSceneAndHistoryOfEachTab()
+    {
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        f.Open(f.Project("zvqs/a.zvq", {"a0", "a1", "a2", "a3"}));
+        f.Choose(2);
+        f.Choose(3);
+        w.CurrentScenes[3].Information = QStringLiteral("edited in a");
+        f.Open(f.Project("zvqs/b.zvq", {"b0", "b1"}));
+        f.Open(f.Project("zvqs/c.zvq", {"c0", "c1", "c2"}));
+        f.Choose(1);
+        w.CurrentScenes[1].SceneText = QStringLiteral("edited in c");
+
+        f.ClickTab(0);
+        QCOMPARE(f.TableNames(), (QStringList{"a0", "a1", "a2", "a3"}));
+        QCOMPARE(w.CurrentSceneIndex, qint16(3));
+        QCOMPARE(w.lstSceneNames->currentRow(), 3);
+        QCOMPARE(w.CurrentScenes[3].Information, QStringLiteral("edited in a"));
+        QVERIFY(w.cmdBack->isEnabled() && !w.cmdForward->isEnabled());
+
+        f.ClickTab(2);
+        QCOMPARE(w.CurrentSceneIndex, qint16(1));
+        QCOMPARE(w.CurrentScenes[1].SceneText, QStringLiteral("edited in c"));
+        QCOMPARE(w.txtOperatorMsg->toPlainText(), QStringLiteral("edited in c"));
+
+        f.ClickTab(0);
+        w.cmdBack->click();
+        QCOMPARE(w.CurrentSceneIndex, qint16(2));
+        w.cmdBack->click();
+        QCOMPARE(w.CurrentSceneIndex, qint16(0));
+        QVERIFY(!w.cmdBack->isEnabled());
+        QVERIFY(f.Plat.Messages.isEmpty());
+        // Switching never touches the project files.
+        QCOMPARE(ReadProjectFile(f.Folder.File("zvqs/a.zvq"), f.Folder.Path()).Scenes[3].Information,
+                 QStringLiteral("zvqs/a.zvq:a3"));
+    }
+
+    void tenFilesAtMost()
+    {
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        for (int i = 0; i < 9; ++i)
+            QVERIFY(f.Open(f.Project(QStringLiteral("zvqs/f%1.zvq").arg(i), {"s"})));
+        w.NewFile();  // the tenth
+        QCOMPARE(w.FileTabs->count(), 10);
+        QCOMPARE(f.Tabs().last(), QStringLiteral("New1"));
+        QVERIFY(f.Plat.Messages.isEmpty());
+
+        const QString eleventh = f.Project("zvqs/eleventh.zvq", {"s"});
+        QVERIFY(!f.Open(eleventh));
+        QCOMPARE(f.Plat.Messages.last(),
+                 QStringLiteral("Only 10 files allowed open at the same time.\r\nClose one or "
+                                "more files before opening another."));
+        w.NewFile();
+        QCOMPARE(f.Plat.Messages.last(),
+                 QStringLiteral("Only 10 files allowed open at the same time.\r\nClose one or "
+                                "more files before starting a new file."));
+        QCOMPARE(w.FileTabs->count(), 10);
+        QCOMPARE(w.NewFileCount, qint16(1));
+    }
+
+    void aFileOpensOnceWhateverItsLetterCase()
+    {
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        const QString pump = f.Project("zvqs/pump.zvq", {"s"});
+        f.Open(pump);
+        f.Open(f.Project("zvqs/fan.zvq", {"t"}));
+        const QString active = w.ActiveFileName;
+        QVERIFY(!f.Open(pump.toUpper()));
+        QCOMPARE(f.Plat.Messages, QStringList{"That file is already open."});
+        QCOMPARE(f.Tabs(), (QStringList{"pump", "fan"}));
+        // The refused path never becomes the active file's name, so Save still
+        // writes the active file.
+        QCOMPARE(w.ActiveFileName, active);
+    }
+
+    void aFileThatCannotBeReadOpensNothing()
+    {
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        f.Folder.Write("zvqs/bad.zvq", "*SceneName\r\n0)x\r\n*ZoomBuffer\r\n0)abc\r\n\r\n");
+        const QString bad = f.Folder.File("zvqs/bad.zvq");
+
+        // In the no-file state: nothing opens, the editing commands stay off.
+        QVERIFY(!f.Open(bad));
+        QCOMPARE(f.Plat.Messages.size(), 1);
+        QVERIFY(f.Plat.Messages[0].startsWith(QStringLiteral("Cannot open ") + bad + "\r\nline 4"));
+        QCOMPARE(f.Tabs(), QStringList{"None"});
+        QVERIFY(!w.FileIsOpen());
+        QVERIFY(!w.mnuSaveProject->isEnabled() && !w.lstSceneNames->isEnabled());
+        QVERIFY(!f.Plat.Busy);
+
+        // With a file open: no new tab, the open file as it was, no swap written.
+        f.Open(f.Project("zvqs/pump.zvq", {"p0", "p1"}));
+        f.Choose(1);
+        w.CurrentScenes[1].Information = QStringLiteral("kept");
+        const QString dir = f.Folder.File("zvqs/folder.zvq");
+        QDir().mkpath(dir);
+        for (const QString& path : {bad, dir, f.Folder.File("zvqs/vanished.zvq")}) {
+            QVERIFY(!f.Open(path));
+            QVERIFY(f.Plat.Messages.last().startsWith(QStringLiteral("Cannot open ") + path));
+            QCOMPARE(f.Tabs(), QStringList{"pump"});
+            QCOMPARE(w.CurrentSceneIndex, qint16(1));
+            QCOMPARE(w.CurrentScenes[1].Information, QStringLiteral("kept"));
+            QVERIFY(w.mnuSaveProject->isEnabled());
+            QVERIFY(w.cmdBack->isEnabled());
+        }
+        QVERIFY(f.SwapFiles().isEmpty());
+    }
+
+    void sameFileNameInTwoFoldersKeepsTwoSwapFiles()
+    {
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        f.Open(f.Project("one/pump.zvq", {"first"}));
+        w.CurrentScenes[0].Information = QStringLiteral("one edited");
+        f.Open(f.Project("two/pump.zvq", {"second"}));
+        w.CurrentScenes[0].Information = QStringLiteral("two edited");
+        f.ClickTab(0);
+        QCOMPARE(f.TableNames(), QStringList{"first"});
+        QCOMPARE(w.CurrentScenes[0].Information, QStringLiteral("one edited"));
+        f.ClickTab(1);
+        QCOMPARE(f.TableNames(), QStringList{"second"});
+        QCOMPARE(w.CurrentScenes[0].Information, QStringLiteral("two edited"));
+        QCOMPARE(f.SwapFiles(), (QStringList{"pump_2_temp.bak", "pump_temp.bak"}));
+    }
+
+    void missingSwapOfASavedFileLoadsTheSavedVersion()
+    {
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        f.Open(f.Project("zvqs/pump.zvq", {"p0"}));
+        w.CurrentScenes[0].Information = QStringLiteral("lost with the swap file");
+        f.Open(f.Project("zvqs/fan.zvq", {"f0"}));
+        QFile::remove(f.Folder.File("pump_temp.bak"));
+        f.ClickTab(0);
+        QCOMPARE(f.Plat.Messages,
+                 QStringList{"Swap file missing. Loading previously saved version."});
+        QCOMPARE(f.TableNames(), QStringList{"p0"});
+        QCOMPARE(w.CurrentScenes[0].Information, QStringLiteral("zvqs/pump.zvq:p0"));
+        QCOMPARE(f.Tabs(), (QStringList{"pump", "fan"}));
+    }
+
+    void missingSwapOfANewFileClosesIt()
+    {
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        w.NewFile();
+        QCOMPARE(f.Tabs(), QStringList{"New1"});
+        f.Open(f.Project("zvqs/fan.zvq", {"f0"}));
+        QVERIFY(f.SwapFiles().contains("New1_temp.bak"));
+        QFile::remove(f.Folder.File("New1_temp.bak"));
+        f.ClickTab(0);
+        QCOMPARE(f.Plat.Messages,
+                 QStringList{"An error has occured. Cannot find swap file. This file must be closed."});
+        QCOMPARE(f.Tabs(), QStringList{"fan"});
+        QCOMPARE(f.TableNames(), QStringList{"f0"});
+        QCOMPARE(w.OpenFilePaths.size(), 2);
+    }
+
+    void tutorialOpensLockedForSaving()
+    {
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        w.mnuOpenTutorial->trigger();
+        QCOMPARE(f.Plat.Messages, QStringList{"Cannot locate Tutor.zvq"});
+        QCOMPARE(f.Tabs(), QStringList{"None"});
+
+        f.Project("zvqs/sample zvqs/tutor.zvq", {"Welcome", "Arrows"});
+        w.mnuOpenTutorial->trigger();
+        QCOMPARE(f.Tabs(), QStringList{"tutor"});
+        QCOMPARE(w.ActiveFileName, QStringLiteral("tutor.zvq"));
+        QVERIFY(w.mnuSaveProject->isEnabled());
+        w.Timer4_Timer();
+        QVERIFY(!w.cmdSave->isEnabled() && !w.mnuSaveProject->isEnabled()
+                && !w.mnuSaveAsProject->isEnabled());
+    }
+
+    void aRefusedTutorialRenamesNoTab()
+    {
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        f.Open(f.Project("zvqs/pump.zvq", {"p"}));
+        f.Project("zvqs/sample zvqs/tutor.zvq", {"Welcome"});
+        w.mnuOpenTutorial->trigger();
+        QCOMPARE(f.Tabs(), (QStringList{"pump", "tutor"}));
+        f.ClickTab(0);
+        w.mnuOpenTutorial->trigger();
+        QCOMPARE(f.Plat.Messages.last(), QStringLiteral("That file is already open."));
+        QCOMPARE(f.Tabs(), (QStringList{"pump", "tutor"}));
+    }
+
+    void screenSettingWarningAfterOpen()
+    {
+        DocumentsFixture f;
+        SceneTable t{Scene{}};
+        t[0].SceneName = QStringLiteral("s");
+        const QString path = f.Folder.File("zvqs/twelve.zvq");
+        WriteProjectFile(path, t, 1, 12);
+        QVERIFY(f.Open(path));
+        QCOMPARE(f.Plat.Messages, QStringList{FontSettingWarning});
+    }
+};
+
+QUORVANE_TEST(OpenFilesTest)
+#include "OpenFilesTest.moc"
