@@ -9,6 +9,7 @@
 #include "Crosshair.h"
 #include "Placeholder.h"
 #include "SamplePictures.h"
+#include "TutorialProject.h"
 
 namespace quorvane::assetgen
 {
@@ -123,6 +124,9 @@ bool LayOutProgramFolder(const QString& folder, QString* error)
             return false;
         picturePaths << QDir::toNativeSeparators(path);
     }
+
+    if (!WriteTutorialProject(home.filePath("zvqs/sample zvqs/tutor.zvq"), error))
+        return false;
 
     // One harmless example link shows the user the shape of the list; the Launch menu edits it.
     return WriteListIfMissing(home.filePath("URLNames.txt"),
