@@ -1,26 +1,251 @@
-// Shows the current scene: for now its picture and its scene text. Arrows,
-// tags, zoom and scroll state join it with the canvas work.
-#include <QImageReader>
+// Shows the current scene from its record: picture, arrows, tags, scroll
+// state, scene text and zoom. The viewport stays hidden while the scene is
+// built, so the finished scene appears at once.
+#include <QDir>
 
+#include "canvas/CanvasCoordinates.h"
+#include "canvas/SceneTextFont.h"
+#include "canvas/ZoomSteps.h"
 #include "documents/Paths.h"
 #include "ui/frmMain.h"
+#include "ui/frmPictureList.h"
+
+using namespace quorvane;
+
+namespace
+{
+
+// Every array of a group shares the upper bound the display works from.
+void SizeArrowGroup(Scene& s, int n)
+{
+    const qsizetype size = qsizetype(n) + 1;
+    s.ArrowColorArray.resize(size);
+    s.ArrowBlinkingArray.resize(size, false);
+    s.ArrowDirectionArray.resize(size);
+    s.ArrowStartTopArray.resize(size, 0);
+    s.ArrowStartLeftArray.resize(size, 0);
+    s.ArrowSizeArray.resize(size);
+    s.ArrowVisible.resize(size, false);
+    s.ArrowText.resize(size);
+}
+
+void SizeTagGroup(Scene& s, int m)
+{
+    const qsizetype size = qsizetype(m) + 1;
+    s.lblTagStartLeft.resize(size, 0);
+    s.lblTagStartTop.resize(size, 0);
+    s.TagVisible.resize(size, false);
+    s.TagVerbage.resize(size);
+    s.TagToolTip.resize(size);
+}
+
+// A value the bar cannot hold is refused, as the bar itself would.
+void SetBarValue(QScrollBar* bar, qint64 value)
+{
+    if (value < -32768 || value > 32767 || value < bar->minimum() || value > bar->maximum())
+        return;
+    bar->setValue(int(value));
+}
+
+} // namespace
+
+void frmMain::TakeNaturalPictureSize()
+{
+    const QSize px = Image1->pixmap().size();
+    SetTwips(Image1, std::nullopt, std::nullopt, double(px.width()) * PixelTwips,
+             double(px.height()) * PixelTwips);
+    PictureWidth = float(TwipsOf(Image1).width());
+    PictureHeight = float(TwipsOf(Image1).height());
+}
+
+void frmMain::MissingPicture()
+{
+    const QString home = Plat.ProgramFolder();
+    const QString holder = home + QStringLiteral("/arrows/holder.jpg");
+    Plat.SetBusyPointer(false);
+    SetCanvasPicture(holder);
+    TakeNaturalPictureSize();
+    Plat.MsgBox(QStringLiteral("Locate the picture file: ") + CanvasScene()->PicName);
+    QString folder = FolderOfPath(CanvasScene()->PicName, home);
+    if (!QDir(folder).exists())
+        folder = home + QStringLiteral("/pictures");
+    const QString chosen =
+        Plat.OpenFileName(folder, QStringLiteral("Pictures (*.bmp, *.jpg)|*.bmp; *.jpg"));
+    Scene* s = CanvasScene();
+    if (!s)
+        return;
+    if (chosen.isEmpty()) {
+        s->PicName = holder;
+        return;
+    }
+    PictureListWindow->lstPictureList->addItem(chosen);
+    SetCanvasPicture(chosen);
+    TakeNaturalPictureSize();
+    s->PicName = chosen;
+    Plat.MsgBox(QStringLiteral(
+        "Reminder: To save the new location of this picture file be sure to save the project"));
+}
 
 void frmMain::ShowScene()
 {
     ShowingScene = true;
-    if (CurrentSceneIndex < 0 || CurrentSceneIndex >= CurrentScenes.size()) {
+    Plat.SetBusyPointer(true);
+    UnloadCanvasElements();
+    if (!CanvasScene()) {
+        if (!ClosingFile)
+            Plat.SetBusyPointer(false);
         ShowingScene = false;
         return;
     }
-    quorvane::Scene& s = CurrentScenes[CurrentSceneIndex];
-    QImageReader reader(s.PicName);
-    const QImage picture = reader.read();
-    Image1->setPixmap(QPixmap::fromImage(picture));
-    SetTwips(Image1, 0, 0, picture.width() * PixelTwips, picture.height() * PixelTwips);
-    CurrentPicturePath = s.PicName;
-    s.SceneText.replace(QStringLiteral("~~"), QStringLiteral("\r"));
-    txtOperatorMsg->setPlainText(s.SceneText);
+
+    // Picture
+    Picture2->hide();
+    const QString home = Plat.ProgramFolder();
+    const QString project = FileNameOfPath(ActiveFileName);
+    QString path = CanvasScene()->PicName;
+    if (project == QLatin1String("tutor.zvq") || project == QLatin1String("demomodefile.zvq"))
+        path = home + QStringLiteral("/pictures/sample pictures/") + FileNameOfPath(path);
+    const bool loaded = SetCanvasPicture(path);
+    TakeNaturalPictureSize();
+    if (!loaded)
+        MissingPicture();
+    if (!CanvasScene()) {
+        ShowingScene = false;
+        return;
+    }
+    SetTwips(Image1, CanvasScene()->Image1Left, CanvasScene()->Image1Top);
+
+    // Arrows, each rebuilt through the commands that make it, which also store
+    // the normal form of an unknown size, direction or colour text.
+    const int n = CanvasScene()->ArrowBound();
+    SizeArrowGroup(*CanvasScene(), n);
+    for (int i = 1; i <= n; ++i) {
+        SelectedIndex = qint16(i);
+        QLabel* a = LoadArrowElement();
+        ++ArrowCount;
+        a->raise();
+        const QString size = CanvasScene()->ArrowSizeArray[i];
+        if (size == QLatin1String("75%"))
+            mnu75_Click();
+        else if (size == QLatin1String("200%"))
+            mnu200_Click();
+        else if (size == QLatin1String("125%"))
+            mnu125_Click();
+        else
+            mnu100_Click();
+        const Scene& s = *CanvasScene();
+        a->setVisible(s.ArrowVisible[i]);
+        if (s.ArrowStartLeftArray[i] != NotPlaced)
+            PlaceCanvasElement(a, double(s.ArrowStartLeftArray[i]) - s.HorizValue,
+                               double(s.ArrowStartTopArray[i]) - s.VertValue);
+        if (s.ArrowBlinkingArray[i]) {
+            CanvasScene()->ArrowBlinkingArray[i] = false;
+            ArrowCommand(8);
+        }
+        const QString direction = CanvasScene()->ArrowDirectionArray[i];
+        ArrowCommand(direction == QLatin1String("Down")   ? 4
+                     : direction == QLatin1String("Up")   ? 5
+                     : direction == QLatin1String("Left") ? 6
+                                                          : 7);
+        const QString colour = CanvasScene()->ArrowColorArray[i];
+        ArrowCommand(colour == QLatin1String("Green")  ? 1
+                     : colour == QLatin1String("Red")  ? 2
+                     : colour == QLatin1String("Blue") ? 10
+                                                       : 3);
+        a->setToolTip(CanvasScene()->ArrowText[i]);
+    }
+
+    // Tags
+    const int m = CanvasScene()->TagBound();
+    SizeTagGroup(*CanvasScene(), m);
+    for (int i = 1; i <= m; ++i) {
+        SelectedIndex = qint16(i);
+        QLabel* g = LoadTagElement();
+        ++TagCount;
+        g->raise();
+        const Scene& s = *CanvasScene();
+        g->setVisible(s.TagVisible[i]);
+        SetTagCaption(g, s.TagVerbage[i].isEmpty() ? QStringLiteral("TAG") : s.TagVerbage[i]);
+        g->setToolTip(s.TagToolTip[i]);
+        if (s.lblTagStartLeft[i] == NotPlaced)
+            PlaceCanvasElement(g, 10, 10);
+        else
+            PlaceCanvasElement(g, double(s.lblTagStartLeft[i]) - s.HorizValue,
+                               double(s.lblTagStartTop[i]) - s.VertValue);
+    }
+
+    // Scroll bars: every change event these cause is swallowed.
+    {
+        const Scene s = *CanvasScene();
+        const auto quietly = [this](const auto& assign) {
+            SuppressScrollEvents = true;
+            assign();
+        };
+        quietly([&] { hsbMovePicHoriz->setMaximum(s.HorizMax); });
+        quietly([&] { hsbMovePicHoriz->setMinimum(s.HorizMin); });
+        quietly([&] { hsbMovePicHoriz->setSingleStep(qMax<int>(0, s.HorizChange)); });
+        quietly([&] { SetBarValue(hsbMovePicHoriz, s.HorizValue); });
+        quietly([&] { hsbMovePicVert->setMaximum(s.VertMax); });
+        quietly([&] { hsbMovePicVert->setMinimum(s.VertMin); });
+        quietly([&] { hsbMovePicVert->setSingleStep(qMax<int>(0, s.VertChange)); });
+        quietly([&] { SetBarValue(hsbMovePicVert, s.VertValue); });
+    }
+    CurrentPicturePath = CanvasScene()->PicName;
+    SuppressScrollEvents = false;
+
+    // Scene text, in its own font or, when empty, in the font dialog's.
+    {
+        const Scene& s = *CanvasScene();
+        QFont font = txtOperatorMsg->font();
+        QColor colour = txtOperatorMsg->textColor();
+        if (!s.SceneText.isEmpty()) {
+            const SceneTextFont f = ReadSceneTextFont(s);
+            if (f.Name)
+                font.setFamily(*f.Name);
+            if (f.Size)
+                font.setPointSizeF(*f.Size);
+            if (f.Bold)
+                font.setBold(*f.Bold);
+            if (f.Italic)
+                font.setItalic(*f.Italic);
+            if (f.Color)
+                colour = QColor(int(*f.Color & 0xFF), int((*f.Color >> 8) & 0xFF),
+                                int((*f.Color >> 16) & 0xFF));
+        } else {
+            font = CommonDialog1Font;
+            colour = CommonDialog1Color;
+        }
+        txtOperatorMsg->setFont(font);
+        txtOperatorMsg->setCurrentFont(font);
+        txtOperatorMsg->setTextColor(colour);
+    }
+    CanvasScene()->SceneText.replace(QStringLiteral("~~"), QStringLiteral("\r"));
+    QTextOption centred = txtOperatorMsg->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignCenter);
+    txtOperatorMsg->document()->setDefaultTextOption(centred);
+    txtOperatorMsg->setPlainText(CanvasScene()->SceneText);
+
+    // Zoom, replayed step by step. A count beyond the steps the zoom commands
+    // can make is held to them, so no record can make the display run away.
+    {
+        Scene* s = CanvasScene();
+        s->ZoomBuffer = qBound(MinZoomBuffer, s->ZoomBuffer, MaxZoomBuffer);
+        const int steps = s->ZoomBuffer;
+        for (int k = 0; k < qAbs(steps); ++k) {
+            SuppressScrollEvents = true;
+            ReplayingZoom = true;
+            if (steps > 0)
+                cmdZoom_Click();
+            else
+                cmdUnZoom_Click();
+        }
+    }
+
     if (!ClosingFile && !SwitchingTabs)
         Picture2->show();
+    lstSceneNames->setFocus();
+    SuppressScrollEvents = false;
+    if (!ClosingFile)
+        Plat.SetBusyPointer(false);
     ShowingScene = false;
 }

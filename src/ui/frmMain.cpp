@@ -127,4 +127,5 @@ void frmMain::ConnectHandlers()
     connect(cmdForward, &QPushButton::clicked, this, [this] { cmdForward_Click(); });
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
     ConnectDefaultsMenu();
+    ConnectCanvasHandlers();
 }

@@ -308,6 +308,63 @@ public:
     void SetDefaultArrowColor(const QString& color);
     void SetDefaultArrowSize(const QString& size);
 
+    // ---- canvas: display, arrows, tags, zoom and scrolling, reset -------------
+    bool BlinkPhase = false;      // the next blink tick shows colour when true
+    bool AppendingScene = false;  // the blank scene of ClearCanvas is appended
+    void ConnectCanvasHandlers();
+    void ClearCanvas();
+    void CloseEditPanel();
+    void cmdCancel_Click();
+    qint16 ArrowTipOffsetX(int i) const;
+    qint16 ArrowTipOffsetY(int i) const;
+    void StoreArrowPosition(int i);
+    void StoreTagPosition(int i);
+    void ArrowCommand(qint16 selector);
+    void mnu75_Click();
+    void mnu100_Click();
+    void mnu125_Click();
+    void mnu200_Click();
+    void Timer1_Timer();
+    void mnuarrowtext_Click();
+    void cmdArrowText_Click();
+    void imgArrow_MouseUp(int i, Qt::MouseButton button);
+    void AddTag();
+    void lblTag_MouseUp(int i, Qt::MouseButton button);
+    void mnuEdit_Click();
+    void cmdEditTag_Click();
+    void mnuTagToolTip_Click();
+    void cmdTagToolTip_Click();
+    void mnuDeleteTag_Click();
+    // (x, y): the drop point in twips relative to Image1.
+    void Image1_DragDrop(QWidget* source, double x, double y);
+    void Image1_MouseDown(Qt::MouseButton button);
+    void cmdZoom_Click();
+    void cmdUnZoom_Click();
+    void SetScrollRanges();
+    void hsbMovePicHoriz_Change();
+    void hsbMovePicVert_Change();
+    // Canvas helpers: the scene on the canvas (null when the index is off the
+    // table), element loading, icons and the picture.
+    quorvane::Scene* CanvasScene();
+    QLabel* LoadArrowElement();
+    QLabel* LoadTagElement();
+    void SetTagCaption(QLabel* tag, const QString& caption);
+    bool SetArrowIcon(int i, const QString& fileName);
+    void SetArrowSize(int side, const QString& sizeText);
+    bool SetCanvasPicture(const QString& path);
+    QPixmap ArrowFolderPicture(const QString& fileName);
+    void PlaceCanvasElement(QWidget* w, double left, double top);
+    void OpenTagPanel(QPushButton* action, const QString& caption);
+    void MissingPicture();
+    void TakeNaturalPictureSize();
+    struct CachedPicture {
+        QPixmap Picture;
+        qint64 Modified = 0;
+        qint64 Size = -1;
+    };
+    QHash<QString, CachedPicture> ArrowFolderCache;
+    QObject* CanvasMouse = nullptr;
+
     // ---- scenes: check marks --------------------------------------------------
     void mnuCheckMarkSearch_Click();
 

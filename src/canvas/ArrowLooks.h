@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace quorvane
+{
+
+// Arrow sizes: the stored text and the side of the square element in twips.
+// Any text other than "75%", "125%" and "200%" counts as "100%".
+QString NormalArrowSize(const QString& sizeText);
+int ArrowSide(const QString& sizeText);
+
+// Icon files of the arrow folder. Colour words are the file names' lower-case
+// ones ("red", "green", "yellow", "blue", "black").
+QString ArrowIconFile(const QString& colourWord, const QString& directionWord);
+
+// A colour command's icon: its own colour, turned by the arrow's direction
+// ("Left", "Right", "Up", anything else down).
+QString ColourCommandIcon(const QString& colourWord, const QString& direction);
+// A direction command's icon: its own direction, in the arrow's colour ("Red",
+// "Green", "Blue", anything else yellow).
+QString DirectionCommandIcon(const QString& directionWord, const QString& colour);
+// A new arrow points right in the default colour ("Red", "Green", "Blue",
+// anything else yellow).
+QString NewArrowIcon(const QString& defaultColour);
+
+// The blink steps name the directions "Up", "Down", "Left" and anything else
+// right. Their coloured icon exists only for "Green", "Blue", "Red" and
+// "Yellow", and names blue with a capital B.
+std::optional<QString> BlinkColourIcon(const QString& colour, const QString& direction);
+QString BlinkBlackIcon(const QString& direction);
+
+} // namespace quorvane

@@ -1,0 +1,113 @@
+// Canvas elements: copies of the hidden templates, their icons and captions,
+// and the picture. Places and sizes are twips, kept as doubles.
+#include <QFileInfo>
+
+#include "canvas/PictureFiles.h"
+#include "ui/frmMain.h"
+
+using namespace quorvane;
+
+Scene* frmMain::CanvasScene()
+{
+    if (CurrentSceneIndex < 0 || CurrentSceneIndex >= CurrentScenes.size())
+        return nullptr;
+    return &CurrentScenes[CurrentSceneIndex];
+}
+
+void frmMain::PlaceCanvasElement(QWidget* w, double left, double top)
+{
+    SetTwips(w, left, top);
+}
+
+QLabel* frmMain::LoadArrowElement()
+{
+    const QLabel* t = imgArrow[0];
+    auto* a = new QLabel(Picture2);
+    a->setScaledContents(true);
+    a->setToolTip(t->toolTip());
+    const QRectF r = TwipsOf(t);
+    SetTwips(a, r.left(), r.top(), r.width(), r.height());
+    a->hide();
+    a->installEventFilter(CanvasMouse);
+    imgArrow << a;
+    return a;
+}
+
+QLabel* frmMain::LoadTagElement()
+{
+    const QLabel* t = lblTag[0];
+    auto* g = new QLabel(t->text(), Picture2);
+    g->setProperty("Tag", t->property("Tag"));
+    g->setAutoFillBackground(true);
+    g->setPalette(t->palette());
+    g->setAlignment(t->alignment());
+    g->setFont(t->font());
+    const QRectF r = TwipsOf(t);
+    SetTwips(g, r.left(), r.top(), r.width(), r.height());
+    g->hide();
+    g->installEventFilter(CanvasMouse);
+    lblTag << g;
+    return g;
+}
+
+void frmMain::SetTagCaption(QLabel* tag, const QString& caption)
+{
+    // The label sizes itself to its caption; its corner stays.
+    tag->setText(caption);
+    const QSize hint = tag->sizeHint();
+    SetTwips(tag, std::nullopt, std::nullopt, double(hint.width()) * PixelTwips,
+             double(hint.height()) * PixelTwips);
+}
+
+QPixmap frmMain::ArrowFolderPicture(const QString& fileName)
+{
+    // Icons are asked for in more than one case ("Blue up arrow.ico").
+    const QString path =
+        FindFileAnyCase(Plat.ProgramFolder() + QStringLiteral("/arrows/") + fileName);
+    if (path.isEmpty())
+        return {};
+    const QFileInfo info(path);
+    const qint64 modified = info.lastModified().toMSecsSinceEpoch();
+    auto cached = ArrowFolderCache.constFind(path);
+    if (cached != ArrowFolderCache.constEnd() && cached->Modified == modified &&
+        cached->Size == info.size())
+        return cached->Picture;
+    const auto image = ReadPictureFile(path);
+    if (!image || image->isNull())
+        return {};
+    CachedPicture entry{QPixmap::fromImage(*image), modified, info.size()};
+    ArrowFolderCache.insert(path, entry);
+    return entry.Picture;
+}
+
+bool frmMain::SetArrowIcon(int i, const QString& fileName)
+{
+    if (i < 1 || i >= imgArrow.size())
+        return false;
+    // A missing or unreadable icon leaves the element as it was.
+    const QPixmap icon = ArrowFolderPicture(fileName);
+    if (icon.isNull())
+        return false;
+    imgArrow[i]->setPixmap(icon);
+    imgArrow[i]->setProperty("IconFile", fileName.toLower());
+    return true;
+}
+
+void frmMain::SetArrowSize(int side, const QString& sizeText)
+{
+    Scene* s = CanvasScene();
+    if (!s || SelectedIndex < 1 || SelectedIndex >= imgArrow.size())
+        return;
+    SetTwips(imgArrow[SelectedIndex], std::nullopt, std::nullopt, side, side);
+    if (SelectedIndex < s->ArrowSizeArray.size())
+        s->ArrowSizeArray[SelectedIndex] = sizeText;
+}
+
+bool frmMain::SetCanvasPicture(const QString& path)
+{
+    const auto image = ReadPictureFile(path);
+    if (!image)
+        return false;
+    Image1->setPixmap(image->isNull() ? QPixmap() : QPixmap::fromImage(*image));
+    return true;
+}

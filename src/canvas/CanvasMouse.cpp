@@ -1,0 +1,180 @@
+// The mouse on the canvas: drags of arrows and tags, the drop on the picture,
+// the pop-up menus, and the painting of the picture at any zoom. Also the
+// wiring of every canvas command.
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/frmMain.h"
+
+namespace
+{
+
+const QString ElementFormat = QStringLiteral("application/x-quorvane-canvas-element");
+
+class CanvasMouseFilter : public QObject
+{
+public:
+    explicit CanvasMouseFilter(frmMain* window) : QObject(window), W(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == W->Image1)
+            return PictureEvent(event);
+        auto* element = qobject_cast<QLabel*>(watched);
+        if (!element)
+            return false;
+        const int arrow = int(W->imgArrow.indexOf(element));
+        const int tag = int(W->lblTag.indexOf(element));
+        if (arrow < 1 && tag < 1)
+            return false;
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton) {
+                StartDrag(element);
+                return true;
+            }
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            const auto button = static_cast<QMouseEvent*>(event)->button();
+            if (arrow >= 1)
+                W->imgArrow_MouseUp(arrow, button);
+            else
+                W->lblTag_MouseUp(tag, button);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    frmMain* W;
+
+    bool IsElement(QObject* o) const
+    {
+        auto* w = qobject_cast<QLabel*>(o);
+        return w && (W->imgArrow.indexOf(w) >= 1 || W->lblTag.indexOf(w) >= 1);
+    }
+
+    void StartDrag(QLabel* element)
+    {
+        // The element is the drag's source; the drop finds it by that.
+        auto* drag = new QDrag(element);
+        auto* data = new QMimeData;
+        data->setData(ElementFormat, QByteArray());
+        drag->setMimeData(data);
+        const QPixmap cross = W->ArrowFolderPicture(QStringLiteral("crosshair.ico"));
+        if (!cross.isNull()) {
+            drag->setPixmap(cross);
+            drag->setHotSpot(QPoint(cross.width() / 2, cross.height() / 2));
+        }
+        drag->exec(Qt::MoveAction);
+    }
+
+    bool PictureEvent(QEvent* event)
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+            PaintPicture(static_cast<QPaintEvent*>(event));
+            return true;
+        case QEvent::MouseButtonPress:
+            W->Image1_MouseDown(static_cast<QMouseEvent*>(event)->button());
+            return true;
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (drag->mimeData()->hasFormat(ElementFormat) && IsElement(drag->source()))
+                drag->acceptProposedAction();
+            else
+                drag->ignore();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (!IsElement(drop->source())) {
+                drop->ignore();
+                return true;
+            }
+            const QPointF at = drop->position() * W->PixelTwips;
+            drop->acceptProposedAction();
+            W->Image1_DragDrop(qobject_cast<QWidget*>(drop->source()), at.x(), at.y());
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    void PaintPicture(QPaintEvent* event)
+    {
+        // Only the part in view is scaled, so a large picture zoomed in never
+        // needs a full-size copy.
+        const QPixmap picture = W->Image1->pixmap();
+        if (picture.isNull() || W->Image1->width() <= 0 || W->Image1->height() <= 0)
+            return;
+        const QRectF target = event->rect();
+        const double sx = double(picture.width()) / W->Image1->width();
+        const double sy = double(picture.height()) / W->Image1->height();
+        const QRectF source(target.x() * sx, target.y() * sy, target.width() * sx,
+                            target.height() * sy);
+        QPainter painter(W->Image1);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(target, picture, source);
+    }
+};
+
+} // namespace
+
+void frmMain::ConnectCanvasHandlers()
+{
+    CanvasMouse = new CanvasMouseFilter(this);
+    Image1->installEventFilter(CanvasMouse);
+    Image1->setAcceptDrops(true);
+    Timer1->setInterval(500);
+
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connect(cmdAddArrow, &QPushButton::clicked, this, [this] { ArrowCommand(0); });
+    connect(mnuAddArrow, &QAction::triggered, this, [this] { ArrowCommand(0); });
+    const struct {
+        QAction* item;
+        qint16 selector;
+        bool storesPlace;
+    } arrowItems[] = {
+        {mnuGreen, 1, false},           {mnuRed, 2, false},          {mnuYellow, 3, false},
+        {mnuRotateArrowDown, 4, true},  {mnuRotateArrowUp, 5, true}, {mnuRotateArrowLeft, 6, true},
+        {mnuRotateArrowRight, 7, true}, {mnublinking, 8, false},     {mnuDeleteArrow, 9, false},
+        {mnuBlue, 10, false},
+    };
+    for (const auto& a : arrowItems) {
+        const qint16 selector = a.selector;
+        const bool stores = a.storesPlace;
+        connect(a.item, &QAction::triggered, this, [this, selector, stores] {
+            ArrowCommand(selector);
+            if (stores)
+                StoreArrowPosition(SelectedIndex);
+        });
+    }
+    connect(mnu75, &QAction::triggered, this, [this] { mnu75_Click(); });
+    connect(mnu100, &QAction::triggered, this, [this] { mnu100_Click(); });
+    connect(mnu125, &QAction::triggered, this, [this] { mnu125_Click(); });
+    connect(mnu200, &QAction::triggered, this, [this] { mnu200_Click(); });
+    connect(mnuarrowtext, &QAction::triggered, this, [this] { mnuarrowtext_Click(); });
+    connect(cmdArrowText, &QPushButton::clicked, this, [this] { cmdArrowText_Click(); });
+
+    connect(cmdTag, &QPushButton::clicked, this, [this] { AddTag(); });
+    connect(mnuAddTag, &QAction::triggered, this, [this] { AddTag(); });
+    connect(mnuEdit, &QAction::triggered, this, [this] { mnuEdit_Click(); });
+    connect(cmdEditTag, &QPushButton::clicked, this, [this] { cmdEditTag_Click(); });
+    connect(mnuTagToolTip, &QAction::triggered, this, [this] { mnuTagToolTip_Click(); });
+    connect(cmdTagToolTip, &QPushButton::clicked, this, [this] { cmdTagToolTip_Click(); });
+    connect(mnuDeleteTag, &QAction::triggered, this, [this] { mnuDeleteTag_Click(); });
+
+    connect(cmdZoom, &QPushButton::clicked, this, [this] { cmdZoom_Click(); });
+    connect(mnuZoomScene, &QAction::triggered, this, [this] { cmdZoom_Click(); });
+    connect(cmdUnZoom, &QPushButton::clicked, this, [this] { cmdUnZoom_Click(); });
+    connect(mnuUnZoomScene, &QAction::triggered, this, [this] { cmdUnZoom_Click(); });
+    connect(hsbMovePicHoriz, &QScrollBar::valueChanged, this, [this] { hsbMovePicHoriz_Change(); });
+    connect(hsbMovePicVert, &QScrollBar::valueChanged, this, [this] { hsbMovePicVert_Change(); });
+
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}

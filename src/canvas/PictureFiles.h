@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+namespace quorvane
+{
+
+// The most a picture may take once decoded; anything larger is refused before
+// the decoder allocates it, whatever its header claims.
+constexpr qint64 MaxPictureBytes = 256LL * 1024 * 1024;
+
+// A picture file read whole: an empty path gives an empty picture (a scene
+// without one); a file that is missing, not a picture, damaged or too large
+// gives nothing. Bitmaps, JPEG, PNG and icons are read.
+std::optional<QImage> ReadPictureFile(const QString& path);
+
+// The existing file that `path` names, its file-name part compared without
+// regard to case; empty when there is none.
+QString FindFileAnyCase(const QString& path);
+
+} // namespace quorvane
