@@ -168,13 +168,18 @@ BENCHMARK(ReadLinesBaseline)->Unit(benchmark::kMillisecond);
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    RatioReporter() : ConsoleReporter(OO_None) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            // With repetitions, the median stands for the benchmark.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
             const auto it = run.counters.find("bytes_per_second");
             if (it != run.counters.end())
-                Rates[run.benchmark_name()] = it->second.value / 1e6;
+                Rates[run.run_name.function_name] = it->second.value / 1e6;
         }
     }
 

@@ -85,9 +85,14 @@ public:
 
     void Number(int index, qint64 number)
     {
-        Index(index);
-        Decimal(number);
-        Out.Ascii("\r\n");
+        // "index)number" and the line end in one piece.
+        char line[48];
+        char* end = std::to_chars(line, line + 20, index).ptr;
+        *end++ = ')';
+        end = std::to_chars(end, end + 21, number).ptr;
+        *end++ = '\r';
+        *end++ = '\n';
+        Out.Ascii(QByteArrayView(line, end - line));
     }
 
     void Optional(int index, const OptionalValue& value)
@@ -96,7 +101,11 @@ public:
     }
 
     void Element(int j, const QString& text) { Value(j, text); }
-    void Element(int j, bool flag) { Value(j, flag ? u"True" : u"False"); }
+    void Element(int j, bool flag)
+    {
+        Index(j);
+        Out.Ascii(flag ? QByteArrayView("True\r\n") : QByteArrayView("False\r\n"));
+    }
     void Element(int j, qint16 number) { Number(j, number); }
 
     // One value line per element 0..bound. Elements missing from a short array
@@ -105,24 +114,22 @@ public:
     template <typename T> void Array(ProjectKey key, const QList<T>& values, int bound)
     {
         Key(key);
-        for (int j = 0; j <= bound; ++j)
-            Element(j, j < values.size() ? values[j] : T());
+        const int last = std::min(bound, int(values.size()) - 1);
+        for (int j = 0; j <= last; ++j)
+            Element(j, values[j]);
+        for (int j = last + 1; j <= bound; ++j)
+            Element(j, T());
     }
 
 private:
     Sink& Out;
 
-    void Decimal(qint64 number)
-    {
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-        Out.Ascii(QByteArrayView(digits, end - digits));
-    }
-
     void Index(int index)
     {
-        Decimal(index);
-        Out.Ascii(")");
+        char digits[24];
+        char* end = std::to_chars(digits, digits + 20, index).ptr;
+        *end++ = ')';
+        Out.Ascii(QByteArrayView(digits, end - digits));
     }
 };
 

@@ -115,13 +115,18 @@ QString FromWindows1252(QByteArrayView bytes)
 bool WriteWindows1252(QStringView text, char* dest)
 {
     const char16_t* src = text.utf16();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = src[i];
-        if (c < 0x80) {
-            dest[i] = char(c);
-            continue;
-        }
-        const int b = Windows1252Byte(c);
+    const qsizetype n = text.size();
+    // Most texts are ASCII: both loops below are branch-free and vectorise.
+    char16_t any = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        any |= src[i];
+    if (any < 0x80) {
+        for (qsizetype i = 0; i < n; ++i)
+            dest[i] = char(src[i]);
+        return true;
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const int b = Windows1252Byte(src[i]);
         if (b < 0)
             return false;
         dest[i] = char(b);
