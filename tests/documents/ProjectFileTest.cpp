@@ -501,6 +501,24 @@ private slots:
         QCOMPARE(read.CurrentSceneIndex, qint16(1));
     }
 
+    void keysBeforeTheNameGoToTheSceneBefore()
+    {
+        const QByteArray file = Lines({"*PicName", "0)first.jpg", "*SceneName", "0)a", "",
+                                       "*Information", "0)late", "*SceneName", "1)b", ""});
+        const ReadResult read = ReadProjectFileBytes(file, "/p");
+        QVERIFY(read.Ok());
+        QCOMPARE(read.Scenes[0].PicName, QString("first.jpg"));
+        QCOMPARE(read.Scenes[0].Information, QString("late"));
+        QVERIFY(read.Scenes[1].Information.isEmpty());
+    }
+
+    void byteOrderMarkIsSkipped()
+    {
+        const ReadResult read =
+            ReadProjectFileBytes("\xEF\xBB\xBF*SceneName\r\n0)caf\xC3\xA9\r\n", "/p");
+        QCOMPARE(read.Entries, (QList<SceneListEntry>{{QString("caf\u00E9"), false}}));
+    }
+
     void lenientValues()
     {
         const QByteArray file =
