@@ -1,25 +1,56 @@
 #include "canvas/PictureFiles.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "canvas/PictureCheck.h"
+
 namespace quorvane
 {
+
+namespace
+{
+
+const char* FormatName(PictureKind kind)
+{
+    switch (kind) {
+    case PictureKind::Bitmap:
+        return "bmp";
+    case PictureKind::Jpeg:
+        return "jpeg";
+    case PictureKind::Png:
+        return "png";
+    case PictureKind::Icon:
+        return "ico";
+    }
+    return "";
+}
+
+} // namespace
 
 std::optional<QImage> ReadPictureFile(const QString& path)
 {
     if (path.isEmpty())
         return QImage();
     const QFileInfo info(path);
-    if (!info.isFile())
+    if (!info.isFile() || info.size() > MaxPictureBytes)
         return std::nullopt;
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    file.close();
+    const auto kind = PictureKindOf(bytes);
+    if (!kind || !PictureComplete(bytes, *kind))
+        return std::nullopt;
+
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, FormatName(*kind));
     reader.setAllocationLimit(int(MaxPictureBytes / (1024 * 1024)));
-    const QByteArray format = reader.format().toLower();
-    if (!QList<QByteArray>{"bmp", "jpeg", "jpg", "png", "ico", "cur"}.contains(format))
-        return std::nullopt;
     // The declared size decides before any pixel is decoded.
     const QSize size = reader.size();
     if (size.isValid() &&

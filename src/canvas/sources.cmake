@@ -4,6 +4,7 @@ list(APPEND MODEL_SOURCES
   src/canvas/ZoomSteps.cpp
   src/canvas/ArrowLooks.cpp
   src/canvas/SceneTextFont.cpp
+  src/canvas/PictureCheck.cpp
 )
 list(APPEND APP_SOURCES
   src/canvas/DefaultsMenu.cpp
