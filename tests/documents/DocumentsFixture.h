@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 
 #include "MainWindowFixture.h"
 #include "documents/ProjectFile.h"
@@ -17,18 +18,30 @@ struct DocumentsFixture : MainWindowFixture {
 
     // Writes a project whose scenes carry these names; each scene's
     // Information names its file, so a test can tell the files apart.
-    QString Project(const QString& relative, const QStringList& names)
+    QString Project(const QString& relative, const QStringList& names,
+                    const QString& picName = QString())
     {
         SceneTable table;
         for (const QString& name : names) {
             Scene s;
             s.SceneName = name;
+            s.PicName = picName;
             s.Information = relative + QLatin1Char(':') + name;
             table << s;
         }
         const QString path = Folder.File(relative);
         QDir().mkpath(QFileInfo(path).path());
         WriteProjectFile(path, table, int(table.size()), 15);
+        return path;
+    }
+
+    // A small picture in the sample-pictures folder, where the tutorial looks.
+    QString SamplePicture(const QString& name)
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const QString path = Folder.File(QStringLiteral("pictures/sample pictures/") + name);
+        image.save(path);
         return path;
     }
 

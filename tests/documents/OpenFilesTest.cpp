@@ -209,10 +209,14 @@ private slots:
         QCOMPARE(f.Plat.Messages, QStringList{"Cannot locate Tutor.zvq"});
         QCOMPARE(f.Tabs(), QStringList{"None"});
 
-        f.Project("zvqs/sample zvqs/tutor.zvq", {"Welcome", "Arrows"});
+        f.SamplePicture("panel.png");
+        // The tutorial finds its pictures in the sample folder by file name.
+        f.Project("zvqs/sample zvqs/tutor.zvq", {"Welcome", "Arrows"}, "C:\\gone\\panel.png");
         w.mnuOpenTutorial->trigger();
         QCOMPARE(f.Tabs(), QStringList{"tutor"});
         QCOMPARE(w.ActiveFileName, QStringLiteral("tutor.zvq"));
+        QVERIFY(f.Plat.Messages.size() == 1);  // no missing-picture question
+        QCOMPARE(w.PictureWidth, 40.0f * 15);
         QVERIFY(w.mnuSaveProject->isEnabled());
         w.Timer4_Timer();
         QVERIFY(!w.cmdSave->isEnabled() && !w.mnuSaveProject->isEnabled()
@@ -224,7 +228,8 @@ private slots:
         DocumentsFixture f;
         frmMain& w = f.W();
         f.Open(f.Project("zvqs/pump.zvq", {"p"}));
-        f.Project("zvqs/sample zvqs/tutor.zvq", {"Welcome"});
+        f.SamplePicture("panel.png");
+        f.Project("zvqs/sample zvqs/tutor.zvq", {"Welcome"}, "panel.png");
         w.mnuOpenTutorial->trigger();
         QCOMPARE(f.Tabs(), (QStringList{"pump", "tutor"}));
         f.ClickTab(0);
