@@ -106,8 +106,10 @@ struct CanvasFixture : MainWindowFixture {
 
     frmMain& Show(const Scene& s)
     {
-        if (!Window)
+        if (!Window) {
             Start();
+            W().SetCommandAvailability(true, true); // as with a file open
+        }
         W().CurrentScenes = SceneTable{s};
         W().CurrentSceneIndex = 0;
         W().ShowScene();
