@@ -131,6 +131,10 @@ bool frmMain::OpenFile()
     ReadResult read;
     if (!RegisteringNewFile && !swap) {
         read = ReadProjectFile(path, home);
+        // A file without a single scene record is no project file; opening it
+        // would let a save replace it with an empty project.
+        if (read.Ok() && read.Entries.isEmpty())
+            read.Error = ReadError{0, QStringLiteral("the file holds no scenes")};
         if (!read.Ok()) {
             Plat.SetBusyPointer(false);
             Plat.MsgBox(CannotOpen(path, *read.Error, NewLine));

@@ -139,7 +139,10 @@ private slots:
         w.CurrentScenes[1].Information = QStringLiteral("kept");
         const QString dir = f.Folder.File("zvqs/folder.zvq");
         QDir().mkpath(dir);
-        for (const QString& path : {bad, dir, f.Folder.File("zvqs/vanished.zvq")}) {
+        f.Folder.Write("zvqs/unix.zvq", "*SceneName\n0)lf only\n\n");
+        f.Folder.Write("zvqs/empty.zvq", "");
+        for (const QString& path : {bad, dir, f.Folder.File("zvqs/vanished.zvq"),
+                                    f.Folder.File("zvqs/unix.zvq"), f.Folder.File("zvqs/empty.zvq")}) {
             QVERIFY(!f.Open(path));
             QVERIFY(f.Plat.Messages.last().startsWith(QStringLiteral("Cannot open ") + path));
             QCOMPARE(f.Tabs(), QStringList{"pump"});

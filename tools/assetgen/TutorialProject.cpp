@@ -90,8 +90,8 @@ bool WriteTutorialProject(const QString& path, QString* error)
         QStringLiteral("This tutorial walks through a small project.~~\nChoose a scene in the "
                        "list on the right; Back and Forward step through the scenes you "
                        "chose.~~\nHover over an arrow or a tag to read its tool tip."));
-    AddMarks(t.last(), {{"Red", "Right", "100%", 3400, 3000, false, "The main switch"}},
-             {{"Main switch", 4300, 2300, "Turn it off before opening any cover"}});
+    AddMarks(t.last(), {{"Red", "Right", "100%", 6690, 5495, false, "The main switch"}},
+             {{"Main switch", 5250, 6050, "Turn it off before opening any cover"}});
 
     t << PictureScene(
         QStringLiteral("Arrows"), QStringLiteral("fuse box.jpg"),
@@ -101,10 +101,10 @@ bool WriteTutorialProject(const QString& path, QString* error)
                        "you drop it.~~\nThe Defaults menu sets the colour and size of new "
                        "arrows."));
     AddMarks(t.last(),
-             {{"Red", "Down", "100%", 2000, 1200, true, "A blinking arrow draws the eye"},
-              {"Green", "Up", "75%", 4400, 5200, false, "Green: safe to touch"},
-              {"Yellow", "Left", "125%", 7000, 3000, false, "Yellow: take care"},
-              {"Blue", "Right", "200%", 300, 4200, false, "Blue: for information"}},
+             {{"Red", "Down", "100%", 2160, 2550, true, "A blinking arrow draws the eye"},
+              {"Green", "Right", "75%", 3685, 5290, false, "Green: safe to touch"},
+              {"Yellow", "Left", "125%", 7100, 2960, false, "Yellow: take care"},
+              {"Blue", "Up", "200%", 2980, 3780, false, "Blue: for information"}},
              {});
 
     t << PictureScene(
@@ -113,10 +113,10 @@ bool WriteTutorialProject(const QString& path, QString* error)
         QStringLiteral("Add a tag with the Tag button, then drag it into place.~~\nRight-click "
                        "a tag to edit its text or its tool tip, or to delete it."));
     AddMarks(t.last(), {},
-             {{"L1", 1800, 2400, "Phase 1"},
-              {"L2", 3600, 2400, "Phase 2"},
-              {"N", 5400, 2400, "Neutral"},
-              {"PE", 7200, 2400, "Protective earth"}});
+             {{"L1", 2310, 3150, "Phase 1"},
+              {"L2", 2760, 2850, "Phase 2"},
+              {"N", 3260, 3150, "Neutral"},
+              {"PE", 3660, 2850, "Protective earth"}});
 
     Scene zoomed = PictureScene(
         QStringLiteral("Zoom"), QStringLiteral("control panel.jpg"),
@@ -125,8 +125,11 @@ bool WriteTutorialProject(const QString& path, QString* error)
                        "and tags stay on their points of the picture.~~\nThe scroll bars move "
                        "the picture."));
     zoomed.ZoomBuffer = 3;
-    AddMarks(zoomed, {{"Blue", "Left", "100%", 6200, 2200, false, "The meters"}},
-             {{"Meters", 6800, 1500, "Voltage and current"}});
+    // Scrolled so that the flow meter, grown by the zoom, is in view.
+    zoomed.HorizValue = 4500;
+    zoomed.Image1Left = -4500;
+    AddMarks(zoomed, {{"Blue", "Left", "100%", 7650, 2750, false, "The flow meter"}},
+             {{"Flow", 7800, 2150, "Flow in cubic metres an hour"}});
     t << zoomed;
 
     const WriteResult written = WriteProjectFile(path, t, int(t.size()), Tpp);
