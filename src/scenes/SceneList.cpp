@@ -102,9 +102,10 @@ void frmMain::Timer2_Timer()
     ChooseListedScene(0);
 }
 
-void frmMain::cmdBack_Click()
+void frmMain::StepHistory(bool forward)
 {
-    const auto s = UpdateHistory(false, false, false, HistoryMode::Active, 0);
+    // Neither step adds to the history nor reads the check box.
+    const auto s = UpdateHistory(false, forward, false, HistoryMode::Active, 0);
     if (!s)
         return;
     CurrentSceneIndex = *s;
@@ -113,13 +114,12 @@ void frmMain::cmdBack_Click()
     ShowInformationText();
 }
 
+void frmMain::cmdBack_Click()
+{
+    StepHistory(false);
+}
+
 void frmMain::cmdForward_Click()
 {
-    const auto s = UpdateHistory(false, true, false, HistoryMode::Active, 0);
-    if (!s)
-        return;
-    CurrentSceneIndex = *s;
-    lstSceneNames->setCurrentRow(*s);
-    ShowScene();
-    ShowInformationText();
+    StepHistory(true);
 }

@@ -289,6 +289,7 @@ public:
     void StoreCheckMark(int index);
     void cmdBack_Click();
     void cmdForward_Click();
+    void StepHistory(bool forward);
     void lstSceneNames_MouseDown();
     bool lstSceneNames_KeyDown(int key);
     void Timer2_Timer();

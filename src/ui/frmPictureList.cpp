@@ -1,16 +1,8 @@
 #include "ui/frmPictureList.h"
 
-#include <QtMath>
+#include "ui/TwipsPlace.h"
 
-namespace {
-
-void Place(QWidget* w, int tpp, double left, double top, double width, double height)
-{
-    w->setGeometry(qRound(left / tpp), qRound(top / tpp), qRound(width / tpp),
-                   qRound(height / tpp));
-}
-
-}  // namespace
+using quorvane::PlaceInTwips;
 
 frmPictureList::frmPictureList(quorvane::Platform& platform, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Plat(platform)
@@ -20,18 +12,18 @@ frmPictureList::frmPictureList(quorvane::Platform& platform, QWidget* parent)
     setFixedSize(qRound(9810.0 / tpp), qRound(4140.0 / tpp));
 
     lstPictureList = new QListWidget(this);
-    Place(lstPictureList, tpp, 0, 0, 5535, 3570);
+    PlaceInTwips(lstPictureList, tpp, 0, 0, 5535, 3570);
     Image1 = new QLabel(this);
     Image1->setScaledContents(true);
-    Place(Image1, tpp, 5640, 0, 4095, 4095);
+    PlaceInTwips(Image1, tpp, 5640, 0, 4095, 4095);
     cmdDisplay = new QPushButton(QStringLiteral("Display"), this);
-    Place(cmdDisplay, tpp, 0, 3600, 1215, 495);
+    PlaceInTwips(cmdDisplay, tpp, 0, 3600, 1215, 495);
     cmdAddPic = new QPushButton(QStringLiteral("   Add Picture          To List"), this);
-    Place(cmdAddPic, tpp, 1440, 3600, 1215, 495);
+    PlaceInTwips(cmdAddPic, tpp, 1440, 3600, 1215, 495);
     cmdDelPic = new QPushButton(QStringLiteral("Delete Picture       From List"), this);
-    Place(cmdDelPic, tpp, 2880, 3600, 1215, 495);
+    PlaceInTwips(cmdDelPic, tpp, 2880, 3600, 1215, 495);
     cmdCancelList = new QPushButton(QStringLiteral("Exit"), this);
-    Place(cmdCancelList, tpp, 4320, 3600, 1215, 495);
+    PlaceInTwips(cmdCancelList, tpp, 4320, 3600, 1215, 495);
     // The two-line captions wrap inside the button.
     for (QPushButton* b : {cmdAddPic, cmdDelPic})
         b->setStyleSheet(QStringLiteral("text-align: center;"));
