@@ -1,7 +1,5 @@
 // Canvas elements: copies of the hidden templates, their icons and captions,
 // and the picture. Places and sizes are twips, kept as doubles.
-#include <QFileInfo>
-
 #include "canvas/PictureFiles.h"
 #include "ui/frmMain.h"
 
@@ -36,7 +34,7 @@ QLabel* frmMain::LoadArrowElement()
 QLabel* frmMain::LoadTagElement()
 {
     const QLabel* t = lblTag[0];
-    auto* g = new QLabel(t->text(), Picture2);
+    auto* g = new QLabel(Picture2); // the caller gives the caption
     g->setProperty("Tag", t->property("Tag"));
     g->setAutoFillBackground(true);
     g->setPalette(t->palette());
@@ -61,23 +59,19 @@ void frmMain::SetTagCaption(QLabel* tag, const QString& caption)
 
 QPixmap frmMain::ArrowFolderPicture(const QString& fileName)
 {
+    // The arrow folder is part of the program: each icon is read once a run.
     // Icons are asked for in more than one case ("Blue up arrow.ico").
+    const QString key = fileName.toLower();
+    if (const auto cached = ArrowFolderCache.constFind(key); cached != ArrowFolderCache.constEnd())
+        return *cached;
     const QString path =
         FindFileAnyCase(Plat.ProgramFolder() + QStringLiteral("/arrows/") + fileName);
-    if (path.isEmpty())
-        return {};
-    const QFileInfo info(path);
-    const qint64 modified = info.lastModified().toMSecsSinceEpoch();
-    auto cached = ArrowFolderCache.constFind(path);
-    if (cached != ArrowFolderCache.constEnd() && cached->Modified == modified &&
-        cached->Size == info.size())
-        return cached->Picture;
-    const auto image = ReadPictureFile(path);
+    const auto image = path.isEmpty() ? std::nullopt : ReadPictureFile(path);
     if (!image || image->isNull())
-        return {};
-    CachedPicture entry{QPixmap::fromImage(*image), modified, info.size()};
-    ArrowFolderCache.insert(path, entry);
-    return entry.Picture;
+        return {}; // not remembered: the file may yet appear
+    const QPixmap picture = QPixmap::fromImage(*image);
+    ArrowFolderCache.insert(key, picture);
+    return picture;
 }
 
 bool frmMain::SetArrowIcon(int i, const QString& fileName)
@@ -88,7 +82,9 @@ bool frmMain::SetArrowIcon(int i, const QString& fileName)
     const QPixmap icon = ArrowFolderPicture(fileName);
     if (icon.isNull())
         return false;
-    imgArrow[i]->setPixmap(icon);
+    // Showing a scene sets most icons twice (direction, then colour).
+    if (imgArrow[i]->pixmap().cacheKey() != icon.cacheKey())
+        imgArrow[i]->setPixmap(icon);
     imgArrow[i]->setProperty("IconFile", fileName.toLower());
     return true;
 }

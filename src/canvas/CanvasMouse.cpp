@@ -23,6 +23,9 @@ public:
     {
         if (watched == W->Image1)
             return PictureEvent(event);
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+            return false;
         auto* element = qobject_cast<QLabel*>(watched);
         if (!element)
             return false;
@@ -30,21 +33,18 @@ public:
         const int tag = int(W->lblTag.indexOf(element));
         if (arrow < 1 && tag < 1)
             return false;
-        if (event->type() == QEvent::MouseButtonPress) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton) {
-                StartDrag(element);
-                return true;
-            }
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            const auto button = static_cast<QMouseEvent*>(event)->button();
-            if (arrow >= 1)
-                W->imgArrow_MouseUp(arrow, button);
-            else
-                W->lblTag_MouseUp(tag, button);
+        const auto button = static_cast<QMouseEvent*>(event)->button();
+        if (type == QEvent::MouseButtonPress) {
+            if (button != Qt::LeftButton)
+                return false;
+            StartDrag(element);
             return true;
         }
-        return false;
+        if (arrow >= 1)
+            W->imgArrow_MouseUp(arrow, button);
+        else
+            W->lblTag_MouseUp(tag, button);
+        return true;
     }
 
 private:

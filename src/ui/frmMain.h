@@ -358,12 +358,7 @@ public:
     void OpenTagPanel(QPushButton* action, const QString& caption);
     void MissingPicture();
     void TakeNaturalPictureSize();
-    struct CachedPicture {
-        QPixmap Picture;
-        qint64 Modified = 0;
-        qint64 Size = -1;
-    };
-    QHash<QString, CachedPicture> ArrowFolderCache;
+    QHash<QString, QPixmap> ArrowFolderCache;  // by lower-case file name
     QObject* CanvasMouse = nullptr;
 
     // ---- scenes: check marks --------------------------------------------------

@@ -1,0 +1,192 @@
+// Showing a scene of 100 arrows and 100 tags, and one zoom step on it,
+// against creating and placing the same number of bare labels. The goal is
+// the display within 3x of the bare labels.
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "platform/Platform.h"
+#include "ui/frmMain.h"
+
+using namespace quorvane;
+
+namespace
+{
+
+constexpr int Marks = 100;
+
+// Answers every question with the choice that changes nothing.
+class BenchPlatform : public Platform
+{
+public:
+    Answer MsgBox(const QString&, Buttons) override { return Answer::Cancel; }
+    QString OpenFileName(const QString&, const QString&) override { return {}; }
+    QString SaveFileName(const QString&, const QString&) override { return {}; }
+    std::optional<QFont> ChooseFont(const QFont&) override { return std::nullopt; }
+    std::optional<QColor> ChooseColor(const QColor&) override { return std::nullopt; }
+    bool SetUpPrinter(QPrinter&) override { return false; }
+    void ShowModal(QDialog&) override {}
+    QSize ScreenTwips() const override { return {1280 * 15, 1024 * 15}; }
+    int TwipsPerPixel() const override { return 15; }
+    bool OpenWebAddress(const QUrl&) override { return false; }
+    void SetTopmost(QWidget&, bool) override {}
+    QString ProgramFolder() const override { return QStringLiteral(QUORVANE_BUILT_HOME); }
+    void SetBusyPointer(bool) override {}
+    [[noreturn]] void EndProgram() override { std::abort(); }
+};
+
+Scene MarkedScene(bool withPicture)
+{
+    static const char* colours[] = {"Red", "Green", "Yellow", "Blue"};
+    static const char* directions[] = {"Up", "Down", "Left", "Right"};
+    static const char* sizes[] = {"75%", "100%", "125%", "200%"};
+    Scene s;
+    if (withPicture)
+        s.PicName = QStringLiteral(QUORVANE_BUILT_HOME "/pictures/sample pictures/fuse box.jpg");
+    s.HorizMax = 32767;
+    s.HorizMin = -8655;
+    s.HorizChange = 328;
+    s.VertMax = 32767;
+    s.VertMin = -6255;
+    s.VertChange = 328;
+    s.ResetArrowArrays(Marks);
+    s.ResetTagArrays(Marks);
+    for (int i = 1; i <= Marks; ++i) {
+        s.ArrowColorArray[i] = QLatin1String(colours[i % 4]);
+        s.ArrowDirectionArray[i] = QLatin1String(directions[(i / 4) % 4]);
+        s.ArrowSizeArray[i] = QLatin1String(sizes[(i / 16) % 4]);
+        s.ArrowVisible[i] = true;
+        s.ArrowBlinkingArray[i] = i % 10 == 0;
+        s.ArrowStartLeftArray[i] = qint16(60 * i);
+        s.ArrowStartTopArray[i] = qint16(40 * i);
+        s.ArrowText[i] = QStringLiteral("arrow %1").arg(i);
+        s.lblTagStartLeft[i] = qint16(55 * i);
+        s.lblTagStartTop[i] = qint16(6000 - 45 * i);
+        s.TagVisible[i] = true;
+        s.TagVerbage[i] = QStringLiteral("tag %1").arg(i);
+        s.TagToolTip[i] = QStringLiteral("tip %1").arg(i);
+    }
+    return s;
+}
+
+frmMain& Window()
+{
+    static BenchPlatform platform;
+    static frmMain window(platform);
+    return window;
+}
+
+void Show(benchmark::State& state, bool withPicture)
+{
+    frmMain& w = Window();
+    const Scene scene = MarkedScene(withPicture);
+    for (auto _ : state) {
+        w.CurrentScenes = SceneTable{scene};
+        w.CurrentSceneIndex = 0;
+        w.ShowScene();
+        if (w.ArrowCount != Marks || w.TagCount != Marks)
+            state.SkipWithError("scene not shown");
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * Marks);
+}
+
+void ShowScene(benchmark::State& state)
+{
+    Show(state, false);
+}
+
+void ShowSceneWithPicture(benchmark::State& state)
+{
+    Show(state, true);
+}
+
+void ZoomStep(benchmark::State& state)
+{
+    frmMain& w = Window();
+    w.CurrentScenes = SceneTable{MarkedScene(true)};
+    w.CurrentSceneIndex = 0;
+    w.ShowScene();
+    bool in = true;
+    for (auto _ : state) {
+        in ? w.cmdZoom_Click() : w.cmdUnZoom_Click();
+        in = !in;
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * Marks);
+}
+
+// The least a display can do: make the labels, place them and show them.
+void BareLabelsBaseline(benchmark::State& state)
+{
+    QFrame parent;
+    parent.resize(800, 600);
+    for (auto _ : state) {
+        QList<QLabel*> labels;
+        for (int i = 0; i < 2 * Marks; ++i) {
+            auto* label = new QLabel(&parent);
+            label->setGeometry(i * 4 % 800, i * 3 % 600, 32, 32);
+            label->show();
+            labels << label;
+        }
+        qDeleteAll(labels);
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * Marks);
+}
+
+BENCHMARK(ShowScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowSceneWithPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZoomStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareLabelsBaseline)->Unit(benchmark::kMillisecond);
+
+// Prints as usual, then each figure against the bare labels. The figures are
+// CPU times: all of it is work on one thread, and a busy machine blurs the
+// wall clock.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    RatioReporter() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            // With repetitions, the median stands for the benchmark.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
+            Times[run.run_name.function_name] = run.GetAdjustedCPUTime();
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const char* name : {"ShowScene", "ShowSceneWithPicture", "ZoomStep"})
+            if (Times.count(name) && Times.count("BareLabelsBaseline"))
+                std::printf("%-22s %7.2f ms, %.2fx the bare labels' %.2f ms%s\n", name, Times[name],
+                            Times[name] / Times["BareLabelsBaseline"], Times["BareLabelsBaseline"],
+                            std::string(name) == "ShowScene" ? " (goal: within 3x)" : "");
+    }
+
+private:
+    std::map<std::string, double> Times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    std::printf("Scene of %d arrows and %d tags\n", Marks, Marks);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
