@@ -1,6 +1,7 @@
 // Showing a scene of 100 arrows and 100 tags, and one zoom step on it,
 // against creating and placing the same number of bare labels. The goal is
-// the display within 3x of the bare labels.
+// the display within 3x of the bare labels. Everything is on a shown window
+// and the events each step posts are handled, as they are for a user.
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -79,6 +80,7 @@ frmMain& Window()
 {
     static BenchPlatform platform;
     static frmMain window(platform);
+    window.show(); // shown, as the user sees it: moves and updates cost their share
     return window;
 }
 
@@ -90,6 +92,7 @@ void Show(benchmark::State& state, bool withPicture)
         w.CurrentScenes = SceneTable{scene};
         w.CurrentSceneIndex = 0;
         w.ShowScene();
+        QCoreApplication::processEvents();
         if (w.ArrowCount != Marks || w.TagCount != Marks)
             state.SkipWithError("scene not shown");
     }
@@ -112,9 +115,13 @@ void ZoomStep(benchmark::State& state)
     w.CurrentScenes = SceneTable{MarkedScene(true)};
     w.CurrentSceneIndex = 0;
     w.ShowScene();
+    QCoreApplication::processEvents();
     bool in = true;
     for (auto _ : state) {
         in ? w.cmdZoom_Click() : w.cmdUnZoom_Click();
+        QCoreApplication::processEvents();
+        if (w.CurrentScenes[0].ZoomBuffer != (in ? 1 : 0))
+            state.SkipWithError("no zoom step");
         in = !in;
     }
     state.SetItemsProcessed(state.iterations() * 2 * Marks);
@@ -125,6 +132,7 @@ void BareLabelsBaseline(benchmark::State& state)
 {
     QFrame parent;
     parent.resize(800, 600);
+    parent.show();
     for (auto _ : state) {
         QList<QLabel*> labels;
         for (int i = 0; i < 2 * Marks; ++i) {
@@ -133,6 +141,7 @@ void BareLabelsBaseline(benchmark::State& state)
             label->show();
             labels << label;
         }
+        QCoreApplication::processEvents();
         qDeleteAll(labels);
     }
     state.SetItemsProcessed(state.iterations() * 2 * Marks);
