@@ -50,18 +50,29 @@ public:
 private:
     frmMain* W;
 
-    bool IsElement(QObject* o) const
+    // The dragged element, named in the drag's data by its address and found
+    // again among the elements loaded now: a scene shown meanwhile may have
+    // unloaded it, and then the drop finds nothing.
+    QLabel* DraggedElement(const QDropEvent* event) const
     {
-        auto* w = qobject_cast<QLabel*>(o);
-        return w && (W->imgArrow.indexOf(w) >= 1 || W->lblTag.indexOf(w) >= 1);
+        const QMimeData* data = event->mimeData();
+        if (event->source() != W || !data || !data->hasFormat(ElementFormat))
+            return nullptr;
+        const quintptr address = data->data(ElementFormat).toULongLong();
+        for (const QVector<QLabel*>* elements : {&W->imgArrow, &W->lblTag})
+            for (qsizetype i = 1; i < elements->size(); ++i)
+                if (quintptr(elements->at(i)) == address)
+                    return elements->at(i);
+        return nullptr;
     }
 
     void StartDrag(QLabel* element)
     {
-        // The element is the drag's source; the drop finds it by that.
-        auto* drag = new QDrag(element);
+        // Owned by the window, so unloading the element cannot end the drag
+        // under its own feet.
+        auto* drag = new QDrag(W);
         auto* data = new QMimeData;
-        data->setData(ElementFormat, QByteArray());
+        data->setData(ElementFormat, QByteArray::number(quintptr(element)));
         drag->setMimeData(data);
         const QPixmap cross = W->ArrowFolderPicture(QStringLiteral("crosshair.ico"));
         if (!cross.isNull()) {
@@ -83,7 +94,7 @@ private:
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* drag = static_cast<QDragMoveEvent*>(event);
-            if (drag->mimeData()->hasFormat(ElementFormat) && IsElement(drag->source()))
+            if (DraggedElement(drag))
                 drag->acceptProposedAction();
             else
                 drag->ignore();
@@ -91,13 +102,14 @@ private:
         }
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(event);
-            if (!IsElement(drop->source())) {
+            QLabel* element = DraggedElement(drop);
+            if (!element) {
                 drop->ignore();
                 return true;
             }
             const QPointF at = drop->position() * W->PixelTwips;
             drop->acceptProposedAction();
-            W->Image1_DragDrop(qobject_cast<QWidget*>(drop->source()), at.x(), at.y());
+            W->Image1_DragDrop(element, at.x(), at.y());
             return true;
         }
         default:
