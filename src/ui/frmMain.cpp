@@ -52,6 +52,14 @@ void frmMain::SetTwips(QWidget* w, std::optional<double> left, std::optional<dou
         r.setHeight(*height);
     TwipsGeometry.insert(w, r);
     const double t = PixelTwips;
+    if (w == FileTabs) {
+        // The strip's tabs sit at the bottom of its area, below the scene text
+        // that overlaps the area's top.
+        const int tabHeight = qMin(FileTabs->sizeHint().height(), qRound(r.height() / t));
+        w->setGeometry(qRound(r.left() / t), qRound((r.top() + r.height()) / t) - tabHeight,
+                       qRound(r.width() / t), tabHeight);
+        return;
+    }
     w->setGeometry(qRound(r.left() / t), qRound(r.top() / t), qRound(r.width() / t),
                    qRound(r.height() / t));
 }
