@@ -25,11 +25,44 @@ constexpr qint64 Int16Max = 32767;
 constexpr qint64 ElementFloor = 4096;
 constexpr qint64 BytesPerElement = 8;
 
-bool Is(QByteArrayView text, const char* word)
+bool Is(QByteArrayView text, QByteArrayView word)
 {
-    const qsizetype n = qsizetype(std::strlen(word));
-    return text.size() == n && std::memcmp(text.data(), word, n) == 0;
+    return text.size() == word.size() &&
+           std::memcmp(text.data(), word.data(), size_t(word.size())) == 0;
 }
+
+// The form the writer gives every 16-bit number: an optional minus sign and at
+// most five digits. Anything else takes the full parse, which also words the
+// error.
+bool PlainInteger(QByteArrayView text, qint64& value)
+{
+    const char* p = text.data();
+    qsizetype n = text.size();
+    const bool negative = n > 0 && *p == '-';
+    if (negative) {
+        ++p;
+        --n;
+    }
+    if (n < 1 || n > 5)
+        return false;
+    qint64 v = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned digit = unsigned(static_cast<unsigned char>(p[i])) - '0';
+        if (digit > 9)
+            return false;
+        v = v * 10 + digit;
+    }
+    value = negative ? -v : v;
+    return true;
+}
+
+// A value line split at its first ")". Index is the index when its text is
+// plain digits within 16 bits, else -1 and the full parse decides.
+struct ValueLine {
+    QByteArrayView IndexText;
+    qint64 Index = -1;
+    QByteArrayView Value;
+};
 
 // Works on the file's bytes: a carriage return and ")" are single bytes in
 // both encodings a file may use, and only text values are decoded.
@@ -43,6 +76,7 @@ public:
     {
         if (Codec == TextCodec::Utf8 && Bytes.startsWith("\xEF\xBB\xBF"))
             Bytes = Bytes.sliced(3);
+        Cur = Result.Scenes.data();
     }
 
     ReadResult Read()
@@ -50,7 +84,7 @@ public:
         const char* data = Bytes.data();
         const qsizetype end = Bytes.size();
         qsizetype pos = 0;
-        while (pos < end && Result.Ok()) {
+        while (pos < end && !Failed) {
             const void* cr = std::memchr(data + pos, '\r', size_t(end - pos));
             const qsizetype stop = cr ? static_cast<const char*>(cr) - data : end;
             ++LineNumber;
@@ -68,7 +102,12 @@ private:
     QByteArrayView Bytes;
     const TextCodec Codec;
     ReadResult Result;
-    std::optional<ProjectKey> Key; // empty: no current key, or one the reader ignores
+    bool Failed = false;
+    // The scene the current record fills: Result.Scenes[CurrentSceneIndex],
+    // kept as a pointer so no line looks it up again.
+    Scene* Cur = nullptr;
+    // ProjectKey::Count: no current key, or one the reader ignores.
+    ProjectKey Key = ProjectKey::Count;
     qint64 LineNumber = 0;
     // The scene whose arrow or tag arrays this record has sized; -1 for none.
     int ArrowsSizedFor = -1;
@@ -76,8 +115,6 @@ private:
     qint64 ElementsDeclared = 0;
     const qint64 ElementAllowance;
     const QString& ProgramFolder;
-
-    Scene& Current() { return Result.Scenes[Result.CurrentSceneIndex]; }
 
     // The last short text of each key, so that the few values that repeat
     // element after element ("Red", "100%", "Right") share one string.
@@ -94,7 +131,7 @@ private:
             return QString();
         if (text.size() > qsizetype(sizeof RecentText::Bytes))
             return DecodeText(text, Codec);
-        RecentText& recent = Recent[int(*Key)];
+        RecentText& recent = Recent[int(Key)];
         if (recent.Size == text.size() && std::memcmp(recent.Bytes, text.data(), text.size()) == 0)
             return recent.Text;
         recent.Text = DecodeText(text, Codec);
@@ -103,11 +140,12 @@ private:
         return recent.Text;
     }
 
-    QString KeyName() const { return QString(KeyLine(*Key)); }
+    QString KeyName() const { return QString(KeyLine(Key)); }
 
     bool Fail(const QString& reason)
     {
         Result.Error = ReadError{LineNumber, reason};
+        Failed = true;
         return false;
     }
 
@@ -115,22 +153,43 @@ private:
     {
         if (line.isEmpty()) {
             // The record ends: its arrays are sized again by the next one.
-            Key.reset();
+            Key = ProjectKey::Count;
             ArrowsSizedFor = TagsSizedFor = -1;
             return;
         }
         if (line[0] == '*') {
-            Key = KeyOfLine(line);
+            Key = KeyOfLine(line).value_or(ProjectKey::Count);
             return;
         }
-        if (!Key)
+        if (Key == ProjectKey::Count)
             return;
-        const qsizetype bracket = line.indexOf(')');
-        if (bracket < 0) {
-            Fail(QStringLiteral("value line of %1 has no \")\"").arg(KeyName()));
-            return;
+        // Indices are written as plain digits; reading them while looking
+        // for the ")" spares a second pass over the line.
+        ValueLine v;
+        const char* p = line.data();
+        const qsizetype n = std::min<qsizetype>(line.size(), 6);
+        qsizetype i = 0;
+        qint64 index = 0;
+        for (; i < n; ++i) {
+            const unsigned digit = unsigned(static_cast<unsigned char>(p[i])) - '0';
+            if (digit > 9)
+                break;
+            index = index * 10 + digit;
         }
-        Value(line.first(bracket), line.sliced(bracket + 1));
+        qsizetype bracket = i;
+        if (i > 0 && i < line.size() && p[i] == ')') {
+            if (index <= Int16Max)
+                v.Index = index;
+        } else {
+            bracket = line.indexOf(')');
+            if (bracket < 0) {
+                Fail(QStringLiteral("value line of %1 has no \")\"").arg(KeyName()));
+                return;
+            }
+        }
+        v.IndexText = line.first(bracket);
+        v.Value = line.sliced(bracket + 1);
+        Value(v);
     }
 
     bool Number(QByteArrayView text, qint64 min, qint64 max, qint64& value, const char* what)
@@ -146,10 +205,21 @@ private:
         return false;
     }
 
+    // The index of a value line, within [min, 32767].
+    bool Index(const ValueLine& v, qint64 min, qint64& index)
+    {
+        if (v.Index >= 0) {
+            index = v.Index;
+            return true;
+        }
+        return Number(v.IndexText, min, Int16Max, index, "index");
+    }
+
     bool Int16(QByteArrayView value, qint16& field)
     {
         qint64 v = 0;
-        if (!Number(value, Int16Min, Int16Max, v, "value"))
+        if (!(PlainInteger(value, v) && v >= Int16Min && v <= Int16Max) &&
+            !Number(value, Int16Min, Int16Max, v, "value"))
             return false;
         field = qint16(v);
         return true;
@@ -157,6 +227,14 @@ private:
 
     bool Flag(QByteArrayView value, bool& field)
     {
+        if (Is(value, "True")) {
+            field = true;
+            return true;
+        }
+        if (Is(value, "False")) {
+            field = false;
+            return true;
+        }
         const auto flag = ParseFlag(value);
         if (!flag)
             return Fail(
@@ -167,10 +245,10 @@ private:
 
     // Checks the index of an array element: a number within the bound that
     // this record gave the group of the current scene.
-    bool Element(QByteArrayView indexText, Group group, qsizetype size, qsizetype& j)
+    bool Element(const ValueLine& v, Group group, qsizetype size, qsizetype& j)
     {
         qint64 index = 0;
-        if (!Number(indexText, Int16Min, Int16Max, index, "index"))
+        if (!Index(v, Int16Min, index))
             return false;
         const int sizedFor = group == Group::Arrow ? ArrowsSizedFor : TagsSizedFor;
         if (sizedFor != Result.CurrentSceneIndex) {
@@ -185,30 +263,27 @@ private:
         return true;
     }
 
-    template <typename T>
-    void Text(QByteArrayView indexText, Group group, QList<T>& array, QByteArrayView value)
+    void Text(const ValueLine& v, Group group, QList<QString>& array)
     {
         qsizetype j = 0;
-        if (Element(indexText, group, array.size(), j))
-            array[j] = Decode(value);
+        if (Element(v, group, array.size(), j))
+            array[j] = Decode(v.Value);
     }
 
-    void Int16Element(QByteArrayView indexText, Group group, QList<qint16>& array,
-                      QByteArrayView value)
+    void Int16Element(const ValueLine& v, Group group, QList<qint16>& array)
     {
         qsizetype j = 0;
-        qint16 v = 0;
-        if (Element(indexText, group, array.size(), j) && Int16(value, v))
-            array[j] = v;
+        qint16 number = 0;
+        if (Element(v, group, array.size(), j) && Int16(v.Value, number))
+            array[j] = number;
     }
 
-    void FlagElement(QByteArrayView indexText, Group group, QList<bool>& array,
-                     QByteArrayView value)
+    void FlagElement(const ValueLine& v, Group group, QList<bool>& array)
     {
         qsizetype j = 0;
-        bool v = false;
-        if (Element(indexText, group, array.size(), j) && Flag(value, v))
-            array[j] = v;
+        bool flag = false;
+        if (Element(v, group, array.size(), j) && Flag(v.Value, flag))
+            array[j] = flag;
     }
 
     bool Bound(QByteArrayView value, int& bound)
@@ -224,10 +299,10 @@ private:
         return true;
     }
 
-    void SceneName(QByteArrayView indexText, QByteArrayView value)
+    void SceneName(const ValueLine& v)
     {
         qint64 index = 0;
-        if (!Number(indexText, 0, Int16Max, index, "index"))
+        if (!Index(v, 0, index))
             return;
         // Records come in table order. An index that skips or repeats would
         // leave the scene list and the table out of step.
@@ -239,37 +314,37 @@ private:
         // The table starts as one fresh scene and grows by fresh scenes, so
         // a key missing from a record leaves that field fresh.
         Result.Scenes.resize(index + 1);
-        const QString name = Decode(value);
-        Result.Scenes[index].SceneName = name;
-        Result.Entries.append({name, false});
+        Cur = Result.Scenes.data() + index;
+        Cur->SceneName = Decode(v.Value);
+        Result.Entries.append({Cur->SceneName, false});
         Result.CurrentSceneIndex = qint16(index);
     }
 
-    void CheckBox(QByteArrayView indexText, QByteArrayView value)
+    void CheckBox(const ValueLine& v)
     {
         qint64 index = 0;
-        if (!Number(indexText, Int16Min, Int16Max, index, "index"))
+        if (!Index(v, Int16Min, index))
             return;
         if (index < 0 || index >= Result.Entries.size()) {
             Fail(QStringLiteral("index of *CheckBox is out of range"));
             return;
         }
-        const bool checked = Is(value, "True");
+        const bool checked = Is(v.Value, "True");
         Result.Entries[index].Checked = checked;
         Result.Scenes[index].CheckBox = checked ? QStringLiteral("True") : QStringLiteral("False");
     }
 
-    void Value(QByteArrayView indexText, QByteArrayView value)
+    void Value(const ValueLine& v)
     {
-        Scene& s = Current();
-        switch (*Key) {
+        Scene& s = *Cur;
+        switch (Key) {
         case ProjectKey::SceneName:
-            return SceneName(indexText, value);
+            return SceneName(v);
         case ProjectKey::CheckBox:
-            return CheckBox(indexText, value);
+            return CheckBox(v);
         case ProjectKey::LargestArraySize: {
             int n = 0;
-            if (Bound(value, n)) {
+            if (Bound(v.Value, n)) {
                 s.ResetArrowArrays(n);
                 ArrowsSizedFor = Result.CurrentSceneIndex;
             }
@@ -277,104 +352,105 @@ private:
         }
         case ProjectKey::LargestTagArraySize: {
             int m = 0;
-            if (Bound(value, m)) {
+            if (Bound(v.Value, m)) {
                 s.ResetTagArrays(m);
                 TagsSizedFor = Result.CurrentSceneIndex;
             }
             return;
         }
         case ProjectKey::PicName:
-            s.PicName = Is(value, "~holder~") ? HolderPicturePath(ProgramFolder) : Decode(value);
+            s.PicName =
+                Is(v.Value, "~holder~") ? HolderPicturePath(ProgramFolder) : Decode(v.Value);
             return;
         case ProjectKey::SceneText:
-            s.SceneText = DecodeLineBreaks(Decode(value));
+            s.SceneText = DecodeLineBreaks(Decode(v.Value));
             return;
         case ProjectKey::Information:
-            s.Information = Decode(value);
+            s.Information = Decode(v.Value);
             if (Result.CurrentSceneIndex == 0)
                 Result.InfoText = InfoReadText(s.SceneName, s.Information);
             return;
         case ProjectKey::SceneTextFontName:
-            return Optional(s.SceneTextFontName, value);
+            return Optional(s.SceneTextFontName, v.Value);
         case ProjectKey::SceneTextFontSize:
-            return Optional(s.SceneTextFontSize, value);
+            return Optional(s.SceneTextFontSize, v.Value);
         case ProjectKey::SceneTextFontBold:
-            return Optional(s.SceneTextFontBold, value);
+            return Optional(s.SceneTextFontBold, v.Value);
         case ProjectKey::SceneTextFontItalic:
-            return Optional(s.SceneTextFontItalic, value);
+            return Optional(s.SceneTextFontItalic, v.Value);
         case ProjectKey::SceneTextFontColor:
-            return Optional(s.SceneTextFontColor, value);
+            return Optional(s.SceneTextFontColor, v.Value);
         case ProjectKey::ZoomBuffer:
-            Int16(value, s.ZoomBuffer);
+            Int16(v.Value, s.ZoomBuffer);
             return;
         case ProjectKey::Image1Left:
-            Int16(value, s.Image1Left);
+            Int16(v.Value, s.Image1Left);
             return;
         case ProjectKey::Image1Top:
-            Int16(value, s.Image1Top);
+            Int16(v.Value, s.Image1Top);
             return;
         case ProjectKey::VertMax:
-            Int16(value, s.VertMax);
+            Int16(v.Value, s.VertMax);
             return;
         case ProjectKey::VertMin:
-            Int16(value, s.VertMin);
+            Int16(v.Value, s.VertMin);
             return;
         case ProjectKey::VertChange:
-            Int16(value, s.VertChange);
+            Int16(v.Value, s.VertChange);
             return;
         case ProjectKey::VertValue:
-            Int16(value, s.VertValue);
+            Int16(v.Value, s.VertValue);
             return;
         case ProjectKey::HorizMax:
-            Int16(value, s.HorizMax);
+            Int16(v.Value, s.HorizMax);
             return;
         case ProjectKey::HorizMin:
-            Int16(value, s.HorizMin);
+            Int16(v.Value, s.HorizMin);
             return;
         case ProjectKey::HorizChange:
-            Int16(value, s.HorizChange);
+            Int16(v.Value, s.HorizChange);
             return;
         case ProjectKey::HorizValue: {
-            qint64 v = 0;
-            if (Number(value, INT32_MIN, INT32_MAX, v, "value"))
-                s.HorizValue = qint32(v);
+            qint64 number = 0;
+            if (Number(v.Value, INT32_MIN, INT32_MAX, number, "value"))
+                s.HorizValue = qint32(number);
             return;
         }
         case ProjectKey::ArrowText:
-            return Text(indexText, Group::Arrow, s.ArrowText, value);
+            return Text(v, Group::Arrow, s.ArrowText);
         case ProjectKey::ArrowColorArray:
-            return Text(indexText, Group::Arrow, s.ArrowColorArray, value);
+            return Text(v, Group::Arrow, s.ArrowColorArray);
         case ProjectKey::ArrowSizeArray:
-            return Text(indexText, Group::Arrow, s.ArrowSizeArray, value);
+            return Text(v, Group::Arrow, s.ArrowSizeArray);
         case ProjectKey::ArrowDirectionArray:
-            return Text(indexText, Group::Arrow, s.ArrowDirectionArray, value);
+            return Text(v, Group::Arrow, s.ArrowDirectionArray);
         case ProjectKey::TagVerbage:
-            return Text(indexText, Group::Tag, s.TagVerbage, value);
+            return Text(v, Group::Tag, s.TagVerbage);
         case ProjectKey::TagToolTip:
-            return Text(indexText, Group::Tag, s.TagToolTip, value);
+            return Text(v, Group::Tag, s.TagToolTip);
         case ProjectKey::ArrowVisible:
-            return FlagElement(indexText, Group::Arrow, s.ArrowVisible, value);
+            return FlagElement(v, Group::Arrow, s.ArrowVisible);
         case ProjectKey::TagVisible:
-            return FlagElement(indexText, Group::Tag, s.TagVisible, value);
+            return FlagElement(v, Group::Tag, s.TagVisible);
         case ProjectKey::ArrowBlinkingArray: {
             qsizetype j = 0;
-            if (!Element(indexText, Group::Arrow, s.ArrowBlinkingArray.size(), j))
+            if (!Element(v, Group::Arrow, s.ArrowBlinkingArray.size(), j))
                 return;
             // Anything but exactly "True" or "False" leaves the element alone.
-            if (Is(value, "True"))
+            if (Is(v.Value, "True"))
                 s.ArrowBlinkingArray[j] = true;
-            else if (Is(value, "False"))
+            else if (Is(v.Value, "False"))
                 s.ArrowBlinkingArray[j] = false;
             return;
         }
         case ProjectKey::ArrowStartTopArray:
-            return Int16Element(indexText, Group::Arrow, s.ArrowStartTopArray, value);
+            return Int16Element(v, Group::Arrow, s.ArrowStartTopArray);
         case ProjectKey::ArrowStartLeftArray:
-            return Int16Element(indexText, Group::Arrow, s.ArrowStartLeftArray, value);
+            return Int16Element(v, Group::Arrow, s.ArrowStartLeftArray);
         case ProjectKey::lblTagStartLeft:
-            return Int16Element(indexText, Group::Tag, s.lblTagStartLeft, value);
+            return Int16Element(v, Group::Tag, s.lblTagStartLeft);
         case ProjectKey::lblTagStartTop:
-            return Int16Element(indexText, Group::Tag, s.lblTagStartTop, value);
+            return Int16Element(v, Group::Tag, s.lblTagStartTop);
         case ProjectKey::Count:
             return;
         }

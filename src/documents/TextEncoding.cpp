@@ -104,8 +104,13 @@ QString FromWindows1252(QByteArrayView bytes)
 {
     // Windows-1252 is Latin-1 but for the bytes 0x80..0x9F.
     QString text = QString::fromLatin1(bytes);
+    // Most texts are ASCII; a word-at-a-time scan finds where the rest starts.
+    const qsizetype ascii =
+        AsciiPrefix(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    if (ascii == text.size())
+        return text;
     char16_t* chars = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = ascii; i < text.size(); ++i) {
         if ((chars[i] & 0xFFE0) == 0x80)
             chars[i] = HighTable[chars[i] - 0x80];
     }

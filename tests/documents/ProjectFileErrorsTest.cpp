@@ -83,6 +83,20 @@ private slots:
             "line 21: index of *ArrowText is not a number");
         row("element index past the bound", {"*LargestTagArraySize", "0)2", "*TagToolTip", "3)a"},
             "line 21: index of *TagToolTip is out of range");
+        row("element index past 16 bits", {"*LargestArraySize", "0)2", "*ArrowText", "32768)a"},
+            "line 21: index of *ArrowText is out of range");
+        row("element index of six digits",
+            {"*LargestArraySize", "0)2", "*ArrowVisible", "100000)1"},
+            "line 21: index of *ArrowVisible is out of range");
+        row("element index of seven digits with a sign",
+            {"*LargestArraySize", "0)2", "*ArrowVisible", "-1000000)1"},
+            "line 21: index of *ArrowVisible is out of range");
+        row("16-bit value of six digits",
+            {"*LargestArraySize", "0)1", "*ArrowStartTopArray", "1)100000"},
+            "line 21: value of *ArrowStartTopArray is out of range");
+        row("16-bit value of a sign alone",
+            {"*LargestArraySize", "0)1", "*ArrowStartTopArray", "1)-"},
+            "line 21: value of *ArrowStartTopArray is not a number");
         row("negative element index", {"*LargestTagArraySize", "0)2", "*lblTagStartTop", "-1)5"},
             "line 21: index of *lblTagStartTop is out of range");
         // The arrays of scene 1 were never sized: those of scene 0 do not count.
@@ -96,6 +110,8 @@ private slots:
             "line 20: index of *SceneName is out of order: expected 2");
         row("scene index repeats", {"", "*SceneName", "1)Again"},
             "line 20: index of *SceneName is out of order: expected 2");
+        row("scene index past 16 bits", {"", "*SceneName", "999999)x"},
+            "line 20: index of *SceneName is out of range");
         row("scene index not a number", {"", "*SceneName", "two)x"},
             "line 20: index of *SceneName is not a number");
 

@@ -543,6 +543,49 @@ private slots:
         QCOMPARE(read.Scenes[1].CheckBox, QString("True"));
     }
 
+    // The writer's plain forms and the other forms a hand-edited file may hold
+    // read to the same numbers.
+    void numberForms_data()
+    {
+        QTest::addColumn<QString>("indexText");
+        QTest::addColumn<QString>("valueText");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("value");
+        QTest::newRow("plain") << "1"
+                               << "7" << 1 << 7;
+        QTest::newRow("negative") << "2"
+                                  << "-12" << 2 << -12;
+        QTest::newRow("leading zeros") << "0003"
+                                       << "00042" << 3 << 42;
+        QTest::newRow("more digits than the range needs") << "0000000001"
+                                                          << "000000032767" << 1 << 32767;
+        QTest::newRow("plus sign") << "+2"
+                                   << "+7" << 2 << 7;
+        QTest::newRow("minus zero") << "-0"
+                                    << "-0" << 0 << 0;
+        QTest::newRow("lowest") << "3"
+                                << "-32768" << 3 << -32768;
+        QTest::newRow("negative with leading zeros") << "1"
+                                                     << "-000032768" << 1 << -32768;
+    }
+
+    void numberForms()
+    {
+        QFETCH(QString, indexText);
+        QFETCH(QString, valueText);
+        QFETCH(int, index);
+        QFETCH(int, value);
+        const ReadResult read = ReadProjectFileBytes(
+            Lines({"*SceneName", "0)a", "*LargestArraySize", "0)3", "*ArrowStartTopArray",
+                   indexText + ')' + valueText, "*VertMax", "0)" + valueText}),
+            "/p");
+        QVERIFY2(read.Ok(), qPrintable(read.Error ? read.Error->Message() : QString()));
+        QList<qint16> expected(4, 0);
+        expected[index] = qint16(value);
+        QCOMPARE(read.Scenes[0].ArrowStartTopArray, expected);
+        QCOMPARE(read.Scenes[0].VertMax, qint16(value));
+    }
+
     void nonAsciiTextSurvivesBothEncodings_data()
     {
         QTest::addColumn<QString>("name");
