@@ -9,7 +9,7 @@ namespace quorvane {
 
 // A font field of a scene: unset, or one value kept as its text form. Values
 // typed through the scene-text box and values read from a file both end up as
-// text; users convert on use (see SceneFont.h).
+// text; users convert on use (see canvas/SceneTextFont.h).
 using OptionalValue = std::optional<QString>;
 
 // One scene of a project, in the field order of the project file. Positions and

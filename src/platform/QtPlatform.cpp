@@ -20,6 +20,24 @@
 
 namespace quorvane {
 
+QString QtFileFilter(const QString& filter)
+{
+    // "Description|*.a; *.b|Other|*.c" pairs become "Description (*.a *.b);;Other (*.c)";
+    // a filter already in Qt's form passes unchanged.
+    if (!filter.contains(QLatin1Char('|')))
+        return filter;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& p : patterns)
+            p = p.trimmed();
+        filters << parts[i].trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' '))
+                + QLatin1Char(')');
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
 Platform::Answer QtPlatform::MsgBox(const QString& text, Buttons buttons)
 {
     // Without a screen nobody can answer: say it on stderr and take the answer
@@ -63,14 +81,16 @@ Platform::Answer QtPlatform::MsgBox(const QString& text, Buttons buttons)
 
 QString QtPlatform::OpenFileName(const QString& folder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), folder, filter);
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), folder,
+                                        QtFileFilter(filter));
 }
 
 QString QtPlatform::SaveFileName(const QString& folder, const QString& filter)
 {
     // The program asks its own overwrite question.
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), folder, filter,
-                                        nullptr, QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), folder,
+                                        QtFileFilter(filter), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 std::optional<QFont> QtPlatform::ChooseFont(const QFont& start)

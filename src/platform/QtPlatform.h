@@ -4,6 +4,9 @@
 
 namespace quorvane {
 
+// A dialog filter in Qt's form; "Description|*.a; *.b" pairs are translated.
+QString QtFileFilter(const QString& filter);
+
 // The real desktop: Qt dialogs, the primary screen and the executable's folder
 // (or QUORVANE_HOME when set).
 class QtPlatform : public Platform {
