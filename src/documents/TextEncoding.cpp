@@ -46,6 +46,24 @@ qsizetype AsciiPrefix(const unsigned char* p, qsizetype n)
     return i;
 }
 
+// Whether a byte is one of 0x80..0x9F (bit 7 set, bits 6 and 5 clear), eight
+// at a time: most texts hold none.
+bool HasC1Bytes(const unsigned char* p, qsizetype n)
+{
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if (word & ~(word << 1) & ~(word << 2) & HighBits)
+            return true;
+    }
+    for (; i < n; ++i) {
+        if ((p[i] & 0xE0) == 0x80)
+            return true;
+    }
+    return false;
+}
+
 bool StartsWithBom(QByteArrayView bytes)
 {
     return bytes.startsWith("\xEF\xBB\xBF");
@@ -104,13 +122,10 @@ QString FromWindows1252(QByteArrayView bytes)
 {
     // Windows-1252 is Latin-1 but for the bytes 0x80..0x9F.
     QString text = QString::fromLatin1(bytes);
-    // Most texts are ASCII; a word-at-a-time scan finds where the rest starts.
-    const qsizetype ascii =
-        AsciiPrefix(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    if (ascii == text.size())
+    if (!HasC1Bytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()))
         return text;
     char16_t* chars = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype i = ascii; i < text.size(); ++i) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
         if ((chars[i] & 0xFFE0) == 0x80)
             chars[i] = HighTable[chars[i] - 0x80];
     }

@@ -62,6 +62,33 @@ private slots:
         QCOMPARE(DecodeProjectText(bytes), text);
     }
 
+    // Long texts are checked several bytes at a time; a high byte must be
+    // found wherever it stands, in a full word or in the tail.
+    void windows1252HighByteAtAnyPlace_data()
+    {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<QChar>("character");
+        QTest::newRow("euro, first of 0x80..0x9F") << 0x80 << QChar(0x20AC);
+        QTest::newRow("S caron") << 0x8A << QChar(0x0160);
+        QTest::newRow("undefined 0x9D") << 0x9D << QChar(0x009D);
+        QTest::newRow("Y diaeresis, last of 0x80..0x9F") << 0x9F << QChar(0x0178);
+        QTest::newRow("no-break space, as Latin-1") << 0xA0 << QChar(0x00A0);
+        QTest::newRow("e acute, as Latin-1") << 0xE9 << QChar(0x00E9);
+    }
+
+    void windows1252HighByteAtAnyPlace()
+    {
+        QFETCH(int, byte);
+        QFETCH(QChar, character);
+        for (int place = 0; place < 19; ++place) {
+            QByteArray bytes(19, 'a');
+            bytes[place] = char(byte);
+            QString expected(19, u'a');
+            expected[place] = character;
+            QCOMPARE(FromWindows1252(bytes), expected);
+        }
+    }
+
     void everyHighByteSurvivesReadAndWrite()
     {
         for (int b = 0x80; b <= 0xFF; ++b) {
