@@ -12,7 +12,7 @@
 #include <map>
 #include <string>
 
-#include "platform/Platform.h"
+#include "BenchPlatform.h"
 #include "ui/frmMain.h"
 
 using namespace quorvane;
@@ -21,26 +21,6 @@ namespace
 {
 
 constexpr int Marks = 100;
-
-// Answers every question with the choice that changes nothing.
-class BenchPlatform : public Platform
-{
-public:
-    Answer MsgBox(const QString&, Buttons) override { return Answer::Cancel; }
-    QString OpenFileName(const QString&, const QString&) override { return {}; }
-    QString SaveFileName(const QString&, const QString&) override { return {}; }
-    std::optional<QFont> ChooseFont(const QFont&) override { return std::nullopt; }
-    std::optional<QColor> ChooseColor(const QColor&) override { return std::nullopt; }
-    bool SetUpPrinter(QPrinter&) override { return false; }
-    void ShowModal(QDialog&) override {}
-    QSize ScreenTwips() const override { return {1280 * 15, 1024 * 15}; }
-    int TwipsPerPixel() const override { return 15; }
-    bool OpenWebAddress(const QUrl&) override { return false; }
-    void SetTopmost(QWidget&, bool) override {}
-    QString ProgramFolder() const override { return QStringLiteral(QUORVANE_BUILT_HOME); }
-    void SetBusyPointer(bool) override {}
-    [[noreturn]] void EndProgram() override { std::abort(); }
-};
 
 Scene MarkedScene(bool withPicture)
 {
@@ -78,7 +58,7 @@ Scene MarkedScene(bool withPicture)
 
 frmMain& Window()
 {
-    static BenchPlatform platform;
+    static BenchPlatform platform{QStringLiteral(QUORVANE_BUILT_HOME)};
     static frmMain window(platform);
     window.show(); // shown, as the user sees it: moves and updates cost their share
     return window;
