@@ -8,24 +8,6 @@
 
 using namespace quorvane;
 
-void frmMain::UnloadCanvasElements()
-{
-    // An element may be the one whose event is being handled (a drop, a menu
-    // on it): hide it now and let the event loop delete it.
-    for (qsizetype i = imgArrow.size() - 1; i >= 1; --i) {
-        QLabel* element = imgArrow.takeAt(i);
-        element->hide();
-        element->deleteLater();
-    }
-    for (qsizetype i = lblTag.size() - 1; i >= 1; --i) {
-        QLabel* element = lblTag.takeAt(i);
-        element->hide();
-        element->deleteLater();
-    }
-    ArrowCount = 0;
-    TagCount = 0;
-}
-
 void frmMain::NewFile()
 {
     if (FileTabs->count() == MaxOpenFiles) {
