@@ -108,6 +108,8 @@ private:
     Scene* Cur = nullptr;
     // ProjectKey::Count: no current key, or one the reader ignores.
     ProjectKey Key = ProjectKey::Count;
+    // The last key line that named a key; only a guess at the next one.
+    ProjectKey LastKey = ProjectKey::TagToolTip;
     qint64 LineNumber = 0;
     // The scene whose arrow or tag arrays this record has sized; -1 for none.
     int ArrowsSizedFor = -1;
@@ -115,6 +117,7 @@ private:
     qint64 ElementsDeclared = 0;
     const qint64 ElementAllowance;
     const QString& ProgramFolder;
+    const Scene Fresh;
 
     // The last short text of each key, so that the few values that repeat
     // element after element ("Red", "100%", "Right") share one string.
@@ -158,7 +161,15 @@ private:
             return;
         }
         if (line[0] == '*') {
-            Key = KeyOfLine(line).value_or(ProjectKey::Count);
+            // Files from the writer hold the keys in the order of ProjectKey.
+            const auto next = ProjectKey((int(LastKey) + 1) % int(ProjectKey::Count));
+            const QLatin1StringView expected = KeyLine(next);
+            if (Is(line, QByteArrayView(expected.data(), expected.size())))
+                Key = next;
+            else
+                Key = KeyOfLine(line).value_or(ProjectKey::Count);
+            if (Key != ProjectKey::Count)
+                LastKey = Key;
             return;
         }
         if (Key == ProjectKey::Count)
@@ -312,8 +323,11 @@ private:
             return;
         }
         // The table starts as one fresh scene and grows by fresh scenes, so
-        // a key missing from a record leaves that field fresh.
-        Result.Scenes.resize(index + 1);
+        // a key missing from a record leaves that field fresh. Copies of one
+        // fresh scene share its arrays until a bound replaces them, which
+        // spares allocating arrays only to drop them.
+        if (index == Result.Scenes.size())
+            Result.Scenes.append(Fresh);
         Cur = Result.Scenes.data() + index;
         Cur->SceneName = Decode(v.Value);
         Result.Entries.append({Cur->SceneName, false});
