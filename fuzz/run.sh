@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang in build-fuzz/ and runs the project-file
-# reader for the given number of seconds (default 60), one job.
-# Usage: fuzz/run.sh [seconds]
+# Builds the fuzz targets with clang in build-fuzz/ and runs one of them for
+# the given number of seconds (default 60), one job.
+# Usage: fuzz/run.sh [seconds] [project_file|picture]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+target=${2:-project_file}
 
 if ! command -v clang++ >/dev/null; then
   apt-get install -y clang
@@ -15,6 +16,15 @@ fi
 
 cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j2
+
+if [ "$target" = picture ]; then
+  mkdir -p build-fuzz/picture-corpus build-fuzz/crashes
+  # Small pictures of every kind the program reads start the corpus.
+  build-fuzz/picture_fuzz build-fuzz/picture-corpus fuzz/picture-seeds \
+    -max_total_time="$seconds" -max_len=65536 -malloc_limit_mb=512 -rss_limit_mb=2048 \
+    -timeout=10 -artifact_prefix=build-fuzz/crashes/ -print_final_stats=1
+  exit 0
+fi
 
 mkdir -p build-fuzz/corpus build-fuzz/crashes
 # New inputs go to the working corpus; fuzz/seeds holds the starting files.

@@ -43,6 +43,13 @@ std::optional<QImage> ReadPictureFile(const QString& path)
         return std::nullopt;
     QByteArray bytes = file.readAll();
     file.close();
+    return ReadPictureBytes(std::move(bytes));
+}
+
+std::optional<QImage> ReadPictureBytes(QByteArray bytes)
+{
+    if (bytes.size() > MaxPictureBytes)
+        return std::nullopt;
     const auto kind = PictureKindOf(bytes);
     if (!kind || !PictureComplete(bytes, *kind))
         return std::nullopt;

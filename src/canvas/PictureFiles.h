@@ -16,6 +16,8 @@ constexpr qint64 MaxPictureBytes = 256LL * 1024 * 1024;
 // without one); a file that is missing, not a picture, damaged or too large
 // gives nothing. Bitmaps, JPEG, PNG and icons are read.
 std::optional<QImage> ReadPictureFile(const QString& path);
+// The same for a picture's bytes.
+std::optional<QImage> ReadPictureBytes(QByteArray bytes);
 
 // The existing file that `path` names, its file-name part compared without
 // regard to case; empty when there is none.
