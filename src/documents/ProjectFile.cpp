@@ -1,5 +1,7 @@
 #include "documents/ProjectFile.h"
 
+#include <cstring>
+
 #include "documents/ProjectFileSyntax.h"
 
 namespace quorvane
@@ -50,10 +52,26 @@ QString EncodeLineBreaks(const QString& text)
 
 QString DecodeLineBreaks(const QString& text)
 {
-    if (!text.contains(QStringLiteral("~~")))
+    const qsizetype first = text.indexOf(QLatin1StringView("~~"));
+    if (first < 0)
         return text;
-    QString decoded = text;
-    return decoded.replace(QStringLiteral("~~"), QStringLiteral("\r"));
+    // One pass, pairs taken from the left: "~~~" is a carriage return and "~".
+    const auto* in = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype n = text.size();
+    QString decoded(n, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(decoded.data());
+    std::memcpy(out, in, size_t(first) * sizeof(char16_t));
+    qsizetype k = first;
+    for (qsizetype i = first; i < n;) {
+        if (in[i] == u'~' && i + 1 < n && in[i + 1] == u'~') {
+            out[k++] = u'\r';
+            i += 2;
+        } else {
+            out[k++] = in[i++];
+        }
+    }
+    decoded.truncate(k);
+    return decoded;
 }
 
 QString HolderPicturePath(const QString& programFolder)

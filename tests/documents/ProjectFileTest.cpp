@@ -336,6 +336,41 @@ private slots:
         QCOMPARE(read.InfoText, InfoReadText(original[0].SceneName, original[0].Information));
     }
 
+    void lineBreakEncoding_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("decoded");
+        QTest::newRow("none") << "plain text"
+                              << "plain text";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("one break") << "a~~b"
+                                   << "a\rb";
+        QTest::newRow("at both ends") << "~~a~~"
+                                      << "\ra\r";
+        QTest::newRow("windows line end") << "a~~\nb"
+                                          << "a\r\nb";
+        QTest::newRow("single tilde stays") << "a~b~"
+                                            << "a~b~";
+        QTest::newRow("three tildes: pair from the left") << "a~~~b"
+                                                          << "a\r~b";
+        QTest::newRow("four tildes") << "~~~~"
+                                     << "\r\r";
+        QTest::newRow("break after a long text") << QString(300, u'x') + "~~" + QString(300, u'y')
+                                                 << QString(300, u'x') + "\r" + QString(300, u'y');
+    }
+
+    void lineBreakEncoding()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, decoded);
+        QCOMPARE(DecodeLineBreaks(stored), decoded);
+        // Encoding turns each carriage return into "~~" and nothing else.
+        QString encoded = decoded;
+        encoded.replace(u'\r', QStringLiteral("~~"));
+        QCOMPARE(EncodeLineBreaks(decoded), encoded);
+    }
+
     void sceneTextLineBreakStaysInOneValueLine()
     {
         Scene s;
