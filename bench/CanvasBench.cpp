@@ -17,8 +17,7 @@
 
 using namespace quorvane;
 
-namespace
-{
+namespace {
 
 constexpr int Marks = 100;
 
@@ -60,7 +59,7 @@ frmMain& Window()
 {
     static BenchPlatform platform{QStringLiteral(QUORVANE_BUILT_HOME)};
     static frmMain window(platform);
-    window.show(); // shown, as the user sees it: moves and updates cost their share
+    window.show();  // shown, as the user sees it: moves and updates cost their share
     return window;
 }
 
@@ -135,8 +134,7 @@ BENCHMARK(BareLabelsBaseline)->Unit(benchmark::kMillisecond);
 // Prints as usual, then each figure against the bare labels. The figures are
 // CPU times: all of it is work on one thread, and a busy machine blurs the
 // wall clock.
-class RatioReporter : public benchmark::ConsoleReporter
-{
+class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(OO_None) {}
 
@@ -165,7 +163,7 @@ private:
     std::map<std::string, double> Times;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -24,7 +24,7 @@ constexpr int SceneCount = 2000;
 
 QString Words(int seed, int length)
 {
-    static const char* words[] = {"check", "the", "main", "fuse", "panel", "valve",
+    static const char* words[] = {"check", "the",  "main", "fuse",  "panel", "valve",
                                   "turn",  "left", "open", "cover", "first", "then"};
     QString text;
     for (int i = 0; text.size() < length; ++i)

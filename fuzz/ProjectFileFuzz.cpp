@@ -11,8 +11,7 @@
 
 using namespace quorvane;
 
-namespace
-{
+namespace {
 
 constexpr qint16 Twips = 15;
 
@@ -28,7 +27,7 @@ SceneTable AsWritten(SceneTable scenes)
     return scenes;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -8,8 +8,7 @@
 
 using namespace quorvane;
 
-namespace
-{
+namespace {
 
 // Every array of the arrow group takes the upper bound `bound`; new entries
 // start empty, false or 0.
@@ -80,7 +79,7 @@ void AddArrow(frmMain& w, Scene& s)
     s.ArrowStartTopArray[k] = NotPlaced;
 }
 
-} // namespace
+}  // namespace
 
 qint16 frmMain::ArrowTipOffsetX(int i) const
 {
@@ -241,8 +240,8 @@ void frmMain::mnuarrowtext_Click()
 void frmMain::cmdArrowText_Click()
 {
     Scene* s = CanvasScene();
-    if (s && SelectedIndex >= 1 && SelectedIndex < imgArrow.size() &&
-        SelectedIndex <= s->ArrowBound()) {
+    if (s && SelectedIndex >= 1 && SelectedIndex < imgArrow.size()
+        && SelectedIndex <= s->ArrowBound()) {
         const QString text = txtSceneSave->toPlainText();
         imgArrow[SelectedIndex]->setToolTip(text);
         s->ArrowText[SelectedIndex] = text;

@@ -1,10 +1,8 @@
 #include "canvas/ArrowLooks.h"
 
-namespace quorvane
-{
+namespace quorvane {
 
-namespace
-{
+namespace {
 
 QString BlinkDirectionWord(const QString& direction)
 {
@@ -17,7 +15,7 @@ QString BlinkDirectionWord(const QString& direction)
     return QStringLiteral("right");
 }
 
-} // namespace
+}  // namespace
 
 QString NormalArrowSize(const QString& sizeText)
 {
@@ -93,4 +91,4 @@ QString BlinkBlackIcon(const QString& direction)
     return ArrowIconFile(QStringLiteral("black"), BlinkDirectionWord(direction));
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -4,8 +4,7 @@
 
 #include <optional>
 
-namespace quorvane
-{
+namespace quorvane {
 
 // Arrow sizes: the stored text and the side of the square element in twips.
 // Any text other than "75%", "125%" and "200%" counts as "100%".
@@ -32,4 +31,4 @@ QString NewArrowIcon(const QString& defaultColour);
 std::optional<QString> BlinkColourIcon(const QString& colour, const QString& direction);
 QString BlinkBlackIcon(const QString& direction);
 
-} // namespace quorvane
+}  // namespace quorvane

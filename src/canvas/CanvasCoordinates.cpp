@@ -4,11 +4,9 @@
 #include <cmath>
 #include <limits>
 
-namespace quorvane
-{
+namespace quorvane {
 
-namespace
-{
+namespace {
 
 // Tenths of a twip as a whole number; every place the canvas makes is one.
 qint64 Tenths(double twips)
@@ -42,7 +40,7 @@ qint64 DivideHalfEven(qint64 n, qint64 d)
     }
     qint64 q = n / d;
     qint64 r = n % d;
-    if (r < 0) { // floor division
+    if (r < 0) {  // floor division
         q -= 1;
         r += d;
     }
@@ -51,7 +49,7 @@ qint64 DivideHalfEven(qint64 n, qint64 d)
     return q;
 }
 
-} // namespace
+}  // namespace
 
 double RoundHalfEven(double value)
 {
@@ -146,4 +144,4 @@ QPointF TagDropCorner(double x, double y, double horizValue, double vertValue, d
     return {x - horizValue - width / 2, y - vertValue - height / 2};
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -5,8 +5,7 @@
 
 #include <optional>
 
-namespace quorvane
-{
+namespace quorvane {
 
 // A stored left or top of -1: the element has not been put on the picture yet.
 constexpr qint16 NotPlaced = -1;
@@ -55,4 +54,4 @@ std::optional<QPointF> ArrowDropCorner(const QString& direction, double x, doubl
 QPointF TagDropCorner(double x, double y, double horizValue, double vertValue, double width,
                       double height);
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -34,7 +34,7 @@ QLabel* frmMain::LoadArrowElement()
 QLabel* frmMain::LoadTagElement()
 {
     const QLabel* t = lblTag[0];
-    auto* g = new QLabel(Picture2); // the caller gives the caption
+    auto* g = new QLabel(Picture2);  // the caller gives the caption
     g->setProperty("Tag", t->property("Tag"));
     g->setAutoFillBackground(true);
     g->setPalette(t->palette());
@@ -68,7 +68,7 @@ QPixmap frmMain::ArrowFolderPicture(const QString& fileName)
         FindFileAnyCase(Plat.ProgramFolder() + QStringLiteral("/arrows/") + fileName);
     const auto image = path.isEmpty() ? std::nullopt : ReadPictureFile(path);
     if (!image || image->isNull())
-        return {}; // not remembered: the file may yet appear
+        return {};  // not remembered: the file may yet appear
     const QPixmap picture = QPixmap::fromImage(*image);
     ArrowFolderCache.insert(key, picture);
     return picture;

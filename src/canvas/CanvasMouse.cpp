@@ -9,13 +9,11 @@
 
 #include "ui/frmMain.h"
 
-namespace
-{
+namespace {
 
 const QString ElementFormat = QStringLiteral("application/x-quorvane-canvas-element");
 
-class CanvasMouseFilter : public QObject
-{
+class CanvasMouseFilter : public QObject {
 public:
     explicit CanvasMouseFilter(frmMain* window) : QObject(window), W(window) {}
 
@@ -135,7 +133,7 @@ private:
     }
 };
 
-} // namespace
+}  // namespace
 
 void frmMain::ConnectCanvasHandlers()
 {

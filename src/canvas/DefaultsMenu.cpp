@@ -24,9 +24,13 @@ void frmMain::ConnectDefaultsMenu()
     const struct {
         QAction* item;
         const char* value;
-    } colors[] = {{mnuArrowRed, "Red"}, {mnuArrowGreen, "Green"}, {mnuArrowYellow, "Yellow"},
+    } colors[] = {{mnuArrowRed, "Red"},
+                  {mnuArrowGreen, "Green"},
+                  {mnuArrowYellow, "Yellow"},
                   {mnuArrowBlue, "Blue"}},
-      sizes[] = {{mnuDefault75, "75%"}, {mnuDefault100, "100%"}, {mnuDefault125, "125%"},
+      sizes[] = {{mnuDefault75, "75%"},
+                 {mnuDefault100, "100%"},
+                 {mnuDefault125, "125%"},
                  {mnuDefault200, "200%"}};
     for (const auto& c : colors) {
         const QString value = QString::fromLatin1(c.value);

@@ -2,11 +2,9 @@
 
 #include <QtEndian>
 
-namespace quorvane
-{
+namespace quorvane {
 
-namespace
-{
+namespace {
 
 quint32 U32(const QByteArray& b, qsizetype at)
 {
@@ -25,7 +23,7 @@ bool BitmapComplete(const QByteArray& b)
     const qint64 dataStart = U32(b, 10);
     const quint32 headerSize = U32(b, 14);
     qint64 width = 0, height = 0, bits = 0, compression = 0, imageSize = 0;
-    if (headerSize == 12) { // the old OS/2 header
+    if (headerSize == 12) {  // the old OS/2 header
         width = U16(b, 18);
         height = U16(b, 20);
         bits = U16(b, 24);
@@ -38,8 +36,8 @@ bool BitmapComplete(const QByteArray& b)
     } else {
         return false;
     }
-    if (width <= 0 || height == 0 || bits <= 0 || bits > 32 || width > (1 << 24) ||
-        height > (1 << 24) || height < -(1 << 24))
+    if (width <= 0 || height == 0 || bits <= 0 || bits > 32 || width > (1 << 24)
+        || height > (1 << 24) || height < -(1 << 24))
         return false;
     // Rows are padded to four bytes; run-length pictures say their own size.
     const qint64 rows = height < 0 ? -height : height;
@@ -80,7 +78,7 @@ bool IconComplete(const QByteArray& b)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<PictureKind> PictureKindOf(const QByteArray& b)
 {
@@ -110,4 +108,4 @@ bool PictureComplete(const QByteArray& bytes, PictureKind kind)
     return false;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -4,8 +4,7 @@
 
 #include <optional>
 
-namespace quorvane
-{
+namespace quorvane {
 
 enum class PictureKind { Bitmap, Jpeg, Png, Icon };
 
@@ -17,4 +16,4 @@ std::optional<PictureKind> PictureKindOf(const QByteArray& bytes);
 // file as damaged instead.
 bool PictureComplete(const QByteArray& bytes, PictureKind kind);
 
-} // namespace quorvane
+}  // namespace quorvane

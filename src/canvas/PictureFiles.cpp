@@ -8,11 +8,9 @@
 
 #include "canvas/PictureCheck.h"
 
-namespace quorvane
-{
+namespace quorvane {
 
-namespace
-{
+namespace {
 
 const char* FormatName(PictureKind kind)
 {
@@ -29,7 +27,7 @@ const char* FormatName(PictureKind kind)
     return "";
 }
 
-} // namespace
+}  // namespace
 
 std::optional<QImage> ReadPictureFile(const QString& path)
 {
@@ -60,8 +58,8 @@ std::optional<QImage> ReadPictureBytes(QByteArray bytes)
     reader.setAllocationLimit(int(MaxPictureBytes / (1024 * 1024)));
     // The declared size decides before any pixel is decoded.
     const QSize size = reader.size();
-    if (size.isValid() &&
-        (size.isEmpty() || qint64(size.width()) * size.height() * 4 > MaxPictureBytes))
+    if (size.isValid()
+        && (size.isEmpty() || qint64(size.width()) * size.height() * 4 > MaxPictureBytes))
         return std::nullopt;
     QImage image;
     if (!reader.read(&image) || image.isNull())
@@ -82,4 +80,4 @@ QString FindFileAnyCase(const QString& path)
     return QString();
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -5,8 +5,7 @@
 
 #include <optional>
 
-namespace quorvane
-{
+namespace quorvane {
 
 // The most a picture may take once decoded; anything larger is refused before
 // the decoder allocates it, whatever its header claims.
@@ -23,4 +22,4 @@ std::optional<QImage> ReadPictureBytes(QByteArray bytes);
 // regard to case; empty when there is none.
 QString FindFileAnyCase(const QString& path);
 
-} // namespace quorvane
+}  // namespace quorvane

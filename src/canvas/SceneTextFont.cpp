@@ -2,11 +2,9 @@
 
 #include <cmath>
 
-namespace quorvane
-{
+namespace quorvane {
 
-namespace
-{
+namespace {
 
 std::optional<double> NumberOfText(const QString& text)
 {
@@ -20,7 +18,7 @@ std::optional<double> NumberOfText(const QString& text)
     return v;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<bool> FlagOfText(const QString& text)
 {
@@ -57,4 +55,4 @@ SceneTextFont ReadSceneTextFont(const Scene& scene)
     return f;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

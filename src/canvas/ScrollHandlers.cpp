@@ -5,8 +5,7 @@
 
 using namespace quorvane;
 
-namespace
-{
+namespace {
 
 // Loaded elements must have their entries. The whole group grows, so that all
 // arrays of a group keep one upper bound; nothing is ever cut off.
@@ -33,7 +32,7 @@ void CoverLoadedElements(Scene& s, int arrows, int tags)
     }
 }
 
-} // namespace
+}  // namespace
 
 void frmMain::hsbMovePicHoriz_Change()
 {

@@ -12,8 +12,7 @@
 
 using namespace quorvane;
 
-namespace
-{
+namespace {
 
 // Every array of a group shares the upper bound the display works from.
 void SizeArrowGroup(Scene& s, int n)
@@ -47,7 +46,7 @@ void SetBarValue(QScrollBar* bar, qint64 value)
     bar->setValue(int(value));
 }
 
-} // namespace
+}  // namespace
 
 void frmMain::TakeNaturalPictureSize()
 {

@@ -7,15 +7,14 @@
 
 using namespace quorvane;
 
-namespace
-{
+namespace {
 
 bool IsTag(const frmMain& w, const Scene* s, int i)
 {
     return s && i >= 1 && i < w.lblTag.size() && i <= s->TagBound();
 }
 
-} // namespace
+}  // namespace
 
 void frmMain::StoreTagPosition(int i)
 {

@@ -7,8 +7,7 @@
 
 using namespace quorvane;
 
-namespace
-{
+namespace {
 
 // A value past the bar's range is refused, and the bar stays.
 void TrySetBarValue(QScrollBar* bar, qint64 value)
@@ -76,7 +75,7 @@ void FinishStep(frmMain& w)
         w.cmdOK->setFocus();
 }
 
-} // namespace
+}  // namespace
 
 void frmMain::cmdZoom_Click()
 {
@@ -84,7 +83,7 @@ void frmMain::cmdZoom_Click()
     if (!s)
         return;
     if (SuppressScrollEvents) {
-        SuppressScrollEvents = false; // a replay: the step count is already in the record
+        SuppressScrollEvents = false;  // a replay: the step count is already in the record
     } else {
         if (!CanZoomIn(s->ZoomBuffer))
             return;

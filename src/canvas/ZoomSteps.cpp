@@ -2,8 +2,7 @@
 
 #include "canvas/CanvasCoordinates.h"
 
-namespace quorvane
-{
+namespace quorvane {
 
 bool CanZoomIn(int zoomBuffer)
 {
@@ -32,4 +31,4 @@ BarRange ScrollRange(double imageExtent, qint16 viewportExtent)
     return r;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -2,8 +2,7 @@
 
 #include <QtGlobal>
 
-namespace quorvane
-{
+namespace quorvane {
 
 constexpr qint16 MaxZoomBuffer = 20;
 constexpr qint16 MinZoomBuffer = -20;
@@ -26,4 +25,4 @@ struct BarRange {
 };
 BarRange ScrollRange(double imageExtent, qint16 viewportExtent);
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -9,8 +9,7 @@
 
 using namespace quorvane;
 
-namespace
-{
+namespace {
 
 const QString OpenFilter = QStringLiteral("zvq Files (*.zvq)");
 
@@ -19,7 +18,7 @@ QString CannotOpen(const QString& path, const ReadError& error, const QString& n
     return QStringLiteral("Cannot open ") + path + newLine + error.Message();
 }
 
-} // namespace
+}  // namespace
 
 void frmMain::FillSceneList(const ReadResult& read)
 {
@@ -116,8 +115,8 @@ bool frmMain::OpenFile()
     const int tabs = FileTabs->count();
     const bool beginsNew = path.startsWith(QLatin1String("New"));
     const bool alreadyOpen = PathAlreadyOpen(OpenFilePaths, path);
-    if (path.isEmpty() || alreadyOpen ||
-        !(LoadingSwapFile || tabs < MaxOpenFiles || (tabs == MaxOpenFiles && beginsNew))) {
+    if (path.isEmpty() || alreadyOpen
+        || !(LoadingSwapFile || tabs < MaxOpenFiles || (tabs == MaxOpenFiles && beginsNew))) {
         if (!beginsNew && tabs >= MaxOpenFiles && !LoadingSwapFile)
             Plat.MsgBox(TenFilesOpenMessage(NewLine));
         else if (alreadyOpen)

@@ -2,8 +2,7 @@
 
 #include "documents/Paths.h"
 
-namespace quorvane
-{
+namespace quorvane {
 
 int OpenFileCount(const QStringList& openFilePaths)
 {
@@ -50,14 +49,14 @@ QString SwapFileNameFor(const QString& projectPath, const QStringList& namesInUs
 
 QString TenFilesOpenMessage(const QString& newLine)
 {
-    return QStringLiteral("Only 10 files allowed open at the same time.") + newLine +
-           QStringLiteral("Close one or more files before opening another.");
+    return QStringLiteral("Only 10 files allowed open at the same time.") + newLine
+           + QStringLiteral("Close one or more files before opening another.");
 }
 
 QString TenFilesNewMessage(const QString& newLine)
 {
-    return QStringLiteral("Only 10 files allowed open at the same time.") + newLine +
-           QStringLiteral("Close one or more files before starting a new file.");
+    return QStringLiteral("Only 10 files allowed open at the same time.") + newLine
+           + QStringLiteral("Close one or more files before starting a new file.");
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -3,8 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace quorvane
-{
+namespace quorvane {
 
 constexpr int MaxOpenFiles = 10;
 
@@ -26,4 +25,4 @@ QString SwapFileNameFor(const QString& projectPath, const QStringList& namesInUs
 QString TenFilesOpenMessage(const QString& newLine);
 QString TenFilesNewMessage(const QString& newLine);
 
-} // namespace quorvane
+}  // namespace quorvane

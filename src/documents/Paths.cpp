@@ -1,17 +1,15 @@
 #include "documents/Paths.h"
 
-namespace quorvane
-{
+namespace quorvane {
 
-namespace
-{
+namespace {
 
 qsizetype LastSeparator(const QString& path)
 {
     return qMax(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
 }
 
-} // namespace
+}  // namespace
 
 QString FileNameOfPath(const QString& path)
 {
@@ -37,4 +35,4 @@ QString ShortTabCaption(const QString& fileName)
     return name.left(4) + QLatin1Char('~') + name.right(1);
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-namespace quorvane
-{
+namespace quorvane {
 
 // The file-name part of a path: after the last "\" or "/" (files written on
 // Windows name their folders with "\").
@@ -14,4 +13,4 @@ QString FolderOfPath(const QString& path, const QString& programFolder);
 // characters ("Compressor.zvq" gives "Comp~r").
 QString ShortTabCaption(const QString& fileName);
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -8,17 +8,16 @@
 
 using namespace quorvane;
 
-namespace
-{
+namespace {
 
 const QString SaveFilter = QStringLiteral("zvq Files (*.zvq)");
 
-} // namespace
+}  // namespace
 
 bool frmMain::SaveFile()
 {
     if (!FileIsOpen())
-        return false; // nothing to save without a file
+        return false;  // nothing to save without a file
     const QString home = Plat.ProgramFolder();
     const int active = FileTabs->currentIndex();
     auto failureExit = [&]() {
@@ -36,9 +35,10 @@ bool frmMain::SaveFile()
 
     const QString name = FileNameOfPath(ActiveFileName);
     if (name.endsWith(QLatin1String("bak")))
-        ActiveFileName = home + QLatin1Char('/') + name; // swap files live here
-    const bool ask = ActiveFileName.isEmpty() || (name.startsWith(QLatin1String("New")) &&
-                                                  !name.endsWith(QLatin1String(".bak")));
+        ActiveFileName = home + QLatin1Char('/') + name;  // swap files live here
+    const bool ask =
+        ActiveFileName.isEmpty()
+        || (name.startsWith(QLatin1String("New")) && !name.endsWith(QLatin1String(".bak")));
 
     if (ask) {
         DialogFileName.clear();
@@ -57,9 +57,10 @@ bool frmMain::SaveFile()
             Plat.MsgBox(QStringLiteral("Choose a name that does not start with 'New'or 'Tutor'"));
             return refusalExit();
         }
-        if (QFileInfo::exists(chosen) && chosen != OpenFilePaths.value(active) &&
-            Plat.MsgBox(QStringLiteral("File Already Exists. Overwrite file?"),
-                        Platform::Buttons::OkCancel) != Platform::Answer::Ok)
+        if (QFileInfo::exists(chosen) && chosen != OpenFilePaths.value(active)
+            && Plat.MsgBox(QStringLiteral("File Already Exists. Overwrite file?"),
+                           Platform::Buttons::OkCancel)
+                   != Platform::Answer::Ok)
             return refusalExit();
         DialogFileName = chosen;
     } else {
@@ -101,8 +102,8 @@ void frmMain::SaveFileAs()
     const int active = FileTabs->currentIndex();
     ActiveFileName.clear();
     const bool written = SaveFile();
-    if (written && !DialogFileName.isEmpty() &&
-        !PathOpenInOtherTab(OpenFilePaths, active, DialogFileName)) {
+    if (written && !DialogFileName.isEmpty()
+        && !PathOpenInOtherTab(OpenFilePaths, active, DialogFileName)) {
         FileTabs->setTabText(active, ShortTabCaption(FileNameOfPath(DialogFileName)));
         OpenFilePaths[active] = DialogFileName;
         AssignSwapName(active, DialogFileName);
@@ -116,10 +117,12 @@ void frmMain::SaveFileAs()
 
 void frmMain::CloseFile()
 {
-    if (!ViewerMode && FileIsOpen() && !DeletingScene &&
-        Plat.MsgBox(QStringLiteral("If this file needs to be saved, click CANCEL and save it.") +
-                        NewLine + NewLine + QStringLiteral("Otherwise, click OK to quit file."),
-                    Platform::Buttons::OkCancel) != Platform::Answer::Ok)
+    if (!ViewerMode && FileIsOpen() && !DeletingScene
+        && Plat.MsgBox(QStringLiteral("If this file needs to be saved, click CANCEL and save it.")
+                           + NewLine + NewLine
+                           + QStringLiteral("Otherwise, click OK to quit file."),
+                       Platform::Buttons::OkCancel)
+               != Platform::Answer::Ok)
         return;
 
     lstSceneScreen->show();

@@ -12,8 +12,8 @@ QString frmMain::SwapPathNear(const QString& projectPath, int tab) const
     // the program folder.
     const QString home = Plat.ProgramFolder();
     const QString name = TabSwapNames[qBound(0, tab, TabSlotCount - 1)];
-    return FolderOfPath(projectPath, home) + QLatin1Char('/') +
-           (name.isEmpty() ? SwapFileNameFor(projectPath, {}) : name);
+    return FolderOfPath(projectPath, home) + QLatin1Char('/')
+           + (name.isEmpty() ? SwapFileNameFor(projectPath, {}) : name);
 }
 
 void frmMain::AssignSwapName(int tab, const QString& projectPath)

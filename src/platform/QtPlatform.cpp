@@ -33,7 +33,7 @@ QString QtFileFilter(const QString& filter)
         for (QString& p : patterns)
             p = p.trimmed();
         filters << parts[i].trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' '))
-                + QLatin1Char(')');
+                       + QLatin1Char(')');
     }
     return filters.join(QStringLiteral(";;"));
 }

@@ -11,15 +11,40 @@ void frmMain::SetCommandAvailability(bool enable, bool includeFileCommands)
         SearchListWindow->cmdSearchString->setDefault(false);
         cmdBack->setEnabled(enable && History.BackWasEnabled);
         cmdForward->setEnabled(enable && History.ForwardWasEnabled);
-        for (QAction* a :
-             {mnuPrint, mnuSearchSceneInformation, mnuInformation, mnuSaveProject,
-              mnuSaveAsProject, mnuManagePictureList, mnuRenameScene, mnuAddArrow, mnuAddTag,
-              mnuZoomScene, mnuUnZoomScene, mnuRevertScene, mnuCopyScene, mnuPasteBuffer,
-              mnuCopyBuffer, mnuNewScene, mnuSearchScenes, mnuDeleteScene, mnublinking,
-              mnuarrowtext, mnuDeleteArrow, mnuRed, mnuGreen, mnuBlue, mnuYellow,
-              mnusizearrow->menuAction(), mnuRotateArrowUp, mnuRotateArrowLeft,
-              mnuRotateArrowDown, mnuRotateArrowRight, mnuFindNextCheckedBox, mnuCheckMarkSearch,
-              mnuClearCheckBoxes, mnuChangePictureLocations})
+        for (QAction* a : {mnuPrint,
+                           mnuSearchSceneInformation,
+                           mnuInformation,
+                           mnuSaveProject,
+                           mnuSaveAsProject,
+                           mnuManagePictureList,
+                           mnuRenameScene,
+                           mnuAddArrow,
+                           mnuAddTag,
+                           mnuZoomScene,
+                           mnuUnZoomScene,
+                           mnuRevertScene,
+                           mnuCopyScene,
+                           mnuPasteBuffer,
+                           mnuCopyBuffer,
+                           mnuNewScene,
+                           mnuSearchScenes,
+                           mnuDeleteScene,
+                           mnublinking,
+                           mnuarrowtext,
+                           mnuDeleteArrow,
+                           mnuRed,
+                           mnuGreen,
+                           mnuBlue,
+                           mnuYellow,
+                           mnusizearrow->menuAction(),
+                           mnuRotateArrowUp,
+                           mnuRotateArrowLeft,
+                           mnuRotateArrowDown,
+                           mnuRotateArrowRight,
+                           mnuFindNextCheckedBox,
+                           mnuCheckMarkSearch,
+                           mnuClearCheckBoxes,
+                           mnuChangePictureLocations})
             a->setEnabled(enable);
         for (QPushButton* b : {cmdSave, cmdAddArrow, cmdTag, cmdUnZoom, cmdZoom, cmdRevertScene})
             b->setEnabled(enable);
@@ -35,12 +60,30 @@ void frmMain::SetCommandAvailability(bool enable, bool includeFileCommands)
     }
 
     Image1->setEnabled(false);
-    for (QAction* a :
-         {mnuSaveProject, mnuSaveAsProject, mnuManagePictureList, mnuRenameScene, mnuAddArrow,
-          mnuAddTag, mnuCopyScene, mnuPasteBuffer, mnuCopyBuffer, mnuNewScene, mnuDeleteScene,
-          mnublinking, mnuarrowtext, mnuDeleteArrow, mnuRed, mnusizearrow->menuAction(), mnuGreen,
-          mnuBlue, mnuYellow, mnuRotateArrowUp, mnuRotateArrowLeft, mnuRotateArrowDown,
-          mnuRotateArrowRight, mnuNewProject})
+    for (QAction* a : {mnuSaveProject,
+                       mnuSaveAsProject,
+                       mnuManagePictureList,
+                       mnuRenameScene,
+                       mnuAddArrow,
+                       mnuAddTag,
+                       mnuCopyScene,
+                       mnuPasteBuffer,
+                       mnuCopyBuffer,
+                       mnuNewScene,
+                       mnuDeleteScene,
+                       mnublinking,
+                       mnuarrowtext,
+                       mnuDeleteArrow,
+                       mnuRed,
+                       mnusizearrow->menuAction(),
+                       mnuGreen,
+                       mnuBlue,
+                       mnuYellow,
+                       mnuRotateArrowUp,
+                       mnuRotateArrowLeft,
+                       mnuRotateArrowDown,
+                       mnuRotateArrowRight,
+                       mnuNewProject})
         a->setEnabled(false);
     for (QPushButton* b : {cmdSave, cmdOpenFile, cmdLaunchArchive, cmdAddArrow})
         b->setEnabled(false);

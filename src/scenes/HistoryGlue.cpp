@@ -5,8 +5,8 @@ std::optional<qint16> frmMain::UpdateHistory(bool add, bool forward, bool reset,
                                              quorvane::HistoryMode mode, int tab)
 {
     quorvane::HistoryButtons buttons{cmdBack->isEnabled(), cmdForward->isEnabled()};
-    const auto result =
-        quorvane::UpdateHistory(History, buttons, add, forward, reset, mode, tab, CurrentSceneIndex);
+    const auto result = quorvane::UpdateHistory(History, buttons, add, forward, reset, mode, tab,
+                                                CurrentSceneIndex);
     cmdBack->setEnabled(buttons.Back);
     cmdForward->setEnabled(buttons.Forward);
     return result;

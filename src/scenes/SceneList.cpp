@@ -13,8 +13,8 @@ void frmMain::StoreCheckMark(int index)
         return;
     const QListWidgetItem* item = lstSceneNames->item(index);
     CurrentScenes[index].CheckBox = item && item->checkState() == Qt::Checked
-        ? QStringLiteral("True")
-        : QStringLiteral("False");
+                                        ? QStringLiteral("True")
+                                        : QStringLiteral("False");
 }
 
 void frmMain::ShowInformationText()

@@ -9,7 +9,7 @@ namespace {
 QString ExitQuestion(const QString& newLine)
 {
     return QStringLiteral("If any file[s] need to be saved, click CANCEL and save them.") + newLine
-        + newLine + QStringLiteral("Otherwise, click OK to exit.");
+           + newLine + QStringLiteral("Otherwise, click OK to exit.");
 }
 
 }  // namespace
@@ -28,8 +28,7 @@ bool frmMain::QueryUnload()
 void frmMain::mnuExit_Click()
 {
     if (!ViewerMode && FileIsOpen()
-        && Plat.MsgBox(ExitQuestion(NewLine), Platform::Buttons::OkCancel)
-               != Platform::Answer::Ok)
+        && Plat.MsgBox(ExitQuestion(NewLine), Platform::Buttons::OkCancel) != Platform::Answer::Ok)
         return;
     Plat.EndProgram();
 }

@@ -63,8 +63,8 @@ void frmMain::ArrangeWindow(bool small)
     const SizeClass c = small ? SizeClass::Small : SizeClass::Large;
     MarkSizeClass(c);
     ApplyLayoutRows(c, {}, true);
-    const TwipsSize size = ArrangedWindowSize(small, {WindowWidth, WindowHeight},
-                                              Plat.ScreenTwips().width());
+    const TwipsSize size =
+        ArrangedWindowSize(small, {WindowWidth, WindowHeight}, Plat.ScreenTwips().width());
     SetWindowTwips(std::nullopt, std::nullopt, size.Width, size.Height);
     CenterWindow();
 }
@@ -85,8 +85,8 @@ void frmMain::CenterWindow()
     if (ClosingFile)
         return;  // closing the last file keeps the window where it is
     const QSize screen = Plat.ScreenTwips();
-    const TwipsPoint p =
-        CenteredPlace({double(screen.width()), double(screen.height())}, {WindowWidth, WindowHeight});
+    const TwipsPoint p = CenteredPlace({double(screen.width()), double(screen.height())},
+                                       {WindowWidth, WindowHeight});
     SetWindowTwips(p.Left, p.Top);
 }
 

@@ -59,11 +59,11 @@ void frmMain::CreateToolBar()
         QPushButton* button;
         double left;
     } places[] = {
-        {cmdOpenFile, 0},     {cmdSave, 480},         {cmdAddArrow, 1080},
-        {cmdTag, 1560},       {cmdZoom, 2160},        {cmdUnZoom, 2640},
-        {cmdRevertScene, 3120}, {cmdBack, 3720},      {cmdForward, 4200},
-        {cmdWindowSize, 4800}, {cmdLaunchArchive, 5400}, {cmdSceneSearch, 1970},
-        {cmdDemoBack, 2400},  {cmdDemoForward, 2895}, {cmdOK, 1935},
+        {cmdOpenFile, 0},       {cmdSave, 480},           {cmdAddArrow, 1080},
+        {cmdTag, 1560},         {cmdZoom, 2160},          {cmdUnZoom, 2640},
+        {cmdRevertScene, 3120}, {cmdBack, 3720},          {cmdForward, 4200},
+        {cmdWindowSize, 4800},  {cmdLaunchArchive, 5400}, {cmdSceneSearch, 1970},
+        {cmdDemoBack, 2400},    {cmdDemoForward, 2895},   {cmdOK, 1935},
     };
     for (const auto& p : places)
         SetTwips(p.button, p.left, 0, 480, 480);
@@ -238,7 +238,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseButtonRelease) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const int button = mouse->button() == Qt::RightButton    ? 2
-                : mouse->button() == Qt::MiddleButton                ? 4
+                               : mouse->button() == Qt::MiddleButton ? 4
                                                                      : 1;
             // The list moves its selection first; the choice follows it.
             QMetaObject::invokeMethod(

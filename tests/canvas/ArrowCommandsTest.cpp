@@ -7,8 +7,7 @@
 using namespace quorvane;
 using namespace quorvane::test;
 
-class ArrowCommandsTest : public QObject
-{
+class ArrowCommandsTest : public QObject {
     Q_OBJECT
 private slots:
     void addMakesAnUnplacedArrowInTheDefaults()
@@ -62,7 +61,7 @@ private slots:
         w.SelectedIndex = 1;
         w.ArrowCommand(0);
         QCOMPARE(w.ArrowCount, qint16(3));
-        QCOMPARE(w.SelectedIndex, qint16(1)); // reuse leaves the selection alone
+        QCOMPARE(w.SelectedIndex, qint16(1));  // reuse leaves the selection alone
         QVERIFY(!w.imgArrow[2]->isHidden());
         QVERIFY(w.imgArrow[3]->isHidden());
         QCOMPARE(w.TwipsOf(w.imgArrow[2]), QRectF(10, 10, 600, 600));
@@ -188,7 +187,7 @@ private slots:
         w.SelectedIndex = 2;
         w.mnublinking->trigger();
         QVERIFY(f.Current().ArrowBlinkingArray[2]);
-        QCOMPARE(f.IconOf(2), QStringLiteral("green left arrow.ico")); // changes at the tick
+        QCOMPARE(f.IconOf(2), QStringLiteral("green left arrow.ico"));  // changes at the tick
 
         w.Timer1_Timer();
         QCOMPARE(f.IconOf(1), QStringLiteral("black up arrow.ico"));

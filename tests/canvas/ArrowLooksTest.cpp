@@ -6,8 +6,7 @@
 
 using namespace quorvane;
 
-class ArrowLooksTest : public QObject
-{
+class ArrowLooksTest : public QObject {
     Q_OBJECT
 private slots:
     void sizes_data()
@@ -58,9 +57,9 @@ private slots:
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("bold");
         QTest::addColumn<QString>("colour");
-        QTest::addColumn<double>("wantSize");   // 0: refused
-        QTest::addColumn<int>("wantBold");      // -1: refused
-        QTest::addColumn<qint64>("wantColour"); // -1: refused
+        QTest::addColumn<double>("wantSize");    // 0: refused
+        QTest::addColumn<int>("wantBold");       // -1: refused
+        QTest::addColumn<qint64>("wantColour");  // -1: refused
         QTest::newRow("file texts") << "8.25"
                                     << "True"
                                     << "255" << 8.25 << 1 << qint64(255);
@@ -95,7 +94,7 @@ private slots:
         QCOMPARE(f.Size.value_or(0.0), wantSize);
         QCOMPARE(f.Bold ? int(*f.Bold) : -1, wantBold);
         QCOMPARE(f.Color ? qint64(*f.Color) : qint64(-1), wantColour);
-        QVERIFY(!f.Italic); // unset stays unset
+        QVERIFY(!f.Italic);  // unset stays unset
     }
 };
 

@@ -7,8 +7,7 @@
 #include "MainWindowFixture.h"
 #include "canvas/CanvasCoordinates.h"
 
-namespace quorvane::test
-{
+namespace quorvane::test {
 
 // The icon colours of the test's arrow folder, one solid colour per file so a
 // test can tell which icon an arrow shows.
@@ -108,7 +107,7 @@ struct CanvasFixture : MainWindowFixture {
     {
         if (!Window) {
             Start();
-            W().SetCommandAvailability(true, true); // as with a file open
+            W().SetCommandAvailability(true, true);  // as with a file open
         }
         W().CurrentScenes = SceneTable{s};
         W().CurrentSceneIndex = 0;
@@ -125,4 +124,4 @@ struct CanvasFixture : MainWindowFixture {
     QColor ShownColour(int i) { return W().imgArrow[i]->pixmap().toImage().pixelColor(16, 16); }
 };
 
-} // namespace quorvane::test
+}  // namespace quorvane::test

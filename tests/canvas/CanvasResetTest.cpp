@@ -6,8 +6,7 @@
 using namespace quorvane;
 using namespace quorvane::test;
 
-class CanvasResetTest : public QObject
-{
+class CanvasResetTest : public QObject {
     Q_OBJECT
 private slots:
     void firstSceneOfANewFile()
@@ -19,7 +18,7 @@ private slots:
         AddArrowTo(s, {.Left = 5, .Top = 5});
         AddTagTo(s, "t", 5, 5);
         frmMain& w = f.Show(s);
-        w.CurrentScenes << s << s; // three scenes; the first is rebuilt
+        w.CurrentScenes << s << s;  // three scenes; the first is rebuilt
         w.txtSceneSave->setPlainText(QStringLiteral("Fuse panel"));
         w.ClearCanvas();
         QCOMPARE(w.CurrentSceneIndex, qint16(0));

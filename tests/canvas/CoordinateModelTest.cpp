@@ -6,8 +6,7 @@
 
 using namespace quorvane;
 
-class CoordinateModelTest : public QObject
-{
+class CoordinateModelTest : public QObject {
     Q_OBJECT
 private slots:
     void roundHalfEven_data()

@@ -6,8 +6,7 @@
 using namespace quorvane;
 using namespace quorvane::test;
 
-class DragDropTest : public QObject
-{
+class DragDropTest : public QObject {
     Q_OBJECT
 private slots:
     // The drop puts the arrow's tip on the drop point and stores the place.
@@ -99,7 +98,7 @@ private slots:
         AddArrowTo(s, {.Left = 5, .Top = 5});
         frmMain& w = f.Show(s);
         const Scene before = f.Current();
-        w.Image1_DragDrop(w.imgArrow[0], 1000, 800); // the template
+        w.Image1_DragDrop(w.imgArrow[0], 1000, 800);  // the template
         w.Image1_DragDrop(w.lblTag[0], 1000, 800);
         w.Image1_DragDrop(w.cmdZoom, 1000, 800);
         w.Image1_DragDrop(nullptr, 1000, 800);

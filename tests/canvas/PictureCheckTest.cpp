@@ -8,8 +8,7 @@
 
 using namespace quorvane;
 
-namespace
-{
+namespace {
 
 QByteArray Encoded(const char* format, int w = 48, int h = 40)
 {
@@ -24,10 +23,9 @@ QByteArray Encoded(const char* format, int w = 48, int h = 40)
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
-class PictureCheckTest : public QObject
-{
+class PictureCheckTest : public QObject {
     Q_OBJECT
 private slots:
     void wholeAndCutFiles_data()

@@ -18,8 +18,7 @@
 using namespace quorvane;
 using namespace quorvane::test;
 
-namespace
-{
+namespace {
 
 // The few X calls a fake mouse needs, loaded at run time so the build needs no
 // X headers.
@@ -84,10 +83,9 @@ void CopyFolder(const QString& from, const QString& to)
     }
 }
 
-} // namespace
+}  // namespace
 
-class ScreenCheck : public QObject
-{
+class ScreenCheck : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -174,7 +172,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.BlinkPhase = false;
-        w.Timer1_Timer(); // the blinking arrow in its black phase
+        w.Timer1_Timer();  // the blinking arrow in its black phase
         QTest::qWait(300);
         QVERIFY(w.grab().save(out, "PNG"));
     }

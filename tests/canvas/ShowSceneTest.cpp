@@ -10,8 +10,7 @@
 using namespace quorvane;
 using namespace quorvane::test;
 
-class ShowSceneTest : public QObject
-{
+class ShowSceneTest : public QObject {
     Q_OBJECT
 private slots:
     // Elements stand where the coordinate model puts them, for any zoom and
@@ -46,7 +45,7 @@ private slots:
         s.Image1Left = qint16(-horiz);
         s.Image1Top = qint16(-vert);
         AddArrowTo(s, {.Left = 1000, .Top = 400});
-        AddArrowTo(s, {.Colour = "Green"}); // not placed
+        AddArrowTo(s, {.Colour = "Green"});  // not placed
         AddTagTo(s, "", 752, 680);
         AddTagTo(s, "valve", NotPlaced, NotPlaced);
         frmMain& w = f.Show(s);
@@ -91,7 +90,7 @@ private slots:
         QCOMPARE(w.TagCount, qint16(2));
         QCOMPARE(w.imgArrow.size(), 4);
         QCOMPARE(w.lblTag.size(), 3);
-        QCOMPARE(w.SelectedIndex, qint16(2)); // the last tag loaded
+        QCOMPARE(w.SelectedIndex, qint16(2));  // the last tag loaded
 
         QCOMPARE(f.IconOf(1), QStringLiteral("blue up arrow.ico"));
         QCOMPARE(w.TwipsOf(w.imgArrow[1]).size(), QSizeF(960, 960));
@@ -170,7 +169,7 @@ private slots:
         s.SceneTextFontSize = QStringLiteral("14");
         s.SceneTextFontBold = QStringLiteral("True");
         s.SceneTextFontItalic = QStringLiteral("nonsense");
-        s.SceneTextFontColor = QString::number(0x0000FF); // red as 0x00BBGGRR
+        s.SceneTextFontColor = QString::number(0x0000FF);  // red as 0x00BBGGRR
         frmMain& w = f.Show(s);
         QCOMPARE(f.Current().SceneText, QStringLiteral("first\r\nsecond"));
         QCOMPARE(w.txtOperatorMsg->toPlainText(), QStringLiteral("first\nsecond"));
@@ -244,7 +243,7 @@ private slots:
                  QStringLiteral("Pictures (*.bmp, *.jpg)|*.bmp; *.jpg"));
         QCOMPARE(f.Current().PicName, holder);
         QCOMPARE(w.CurrentPicturePath, holder);
-        QCOMPARE(w.PictureWidth, 600.f); // the placeholder's natural size
+        QCOMPARE(w.PictureWidth, 600.f);  // the placeholder's natural size
         QCOMPARE(w.PictureHeight, 450.f);
         QCOMPARE(w.PictureListWindow->lstPictureList->count(), 0);
 

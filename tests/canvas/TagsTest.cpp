@@ -6,8 +6,7 @@
 using namespace quorvane;
 using namespace quorvane::test;
 
-class TagsTest : public QObject
-{
+class TagsTest : public QObject {
     Q_OBJECT
 private slots:
     void addMakesAnUnplacedTag()
@@ -17,7 +16,7 @@ private slots:
         w.SelectedIndex = 7;
         w.cmdTag->click();
         QCOMPARE(w.TagCount, qint16(1));
-        QCOMPARE(w.SelectedIndex, qint16(7)); // Add Tag leaves the selection
+        QCOMPARE(w.SelectedIndex, qint16(7));  // Add Tag leaves the selection
         QLabel* g = w.lblTag[1];
         QCOMPARE(g->text(), QStringLiteral("TAG"));
         QCOMPARE(g->property("Tag").toString(), QStringLiteral("TAG"));
@@ -74,7 +73,7 @@ private slots:
         w.txtSceneSave->setPlainText(QStringLiteral("main isolating switch"));
         w.cmdEditTag->click();
         QCOMPARE(w.lblTag[1]->text(), QStringLiteral("main isolating switch"));
-        QVERIFY(w.TwipsOf(w.lblTag[1]).width() > tagWidth); // the label sized itself
+        QVERIFY(w.TwipsOf(w.lblTag[1]).width() > tagWidth);  // the label sized itself
         QCOMPARE(f.Current().TagVerbage[1], QStringLiteral("main isolating switch"));
         QVERIFY(w.frmSceneSave->isHidden());
         QVERIFY(w.cmdEditTag->isHidden());

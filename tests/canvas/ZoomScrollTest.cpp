@@ -6,8 +6,7 @@
 using namespace quorvane;
 using namespace quorvane::test;
 
-namespace
-{
+namespace {
 
 // A scene with placed arrows of every kind, placed tags (one dropped at a
 // half twip), and an arrow and a tag not yet placed.
@@ -34,10 +33,9 @@ QList<QRectF> Places(frmMain& w)
     return all;
 }
 
-} // namespace
+}  // namespace
 
-class ZoomScrollTest : public QObject
-{
+class ZoomScrollTest : public QObject {
     Q_OBJECT
 private slots:
     void twentyStepsTripleThePictureAndNoMore()
@@ -81,7 +79,7 @@ private slots:
     {
         CanvasFixture f;
         frmMain& w = f.Show(MarkedScene(f));
-        w.Image1_DragDrop(w.imgArrow[2], 1234.5, 987.5); // a corner at (1054.5, 987.5)
+        w.Image1_DragDrop(w.imgArrow[2], 1234.5, 987.5);  // a corner at (1054.5, 987.5)
         QCOMPARE(f.PlaceOf(w.imgArrow[2]), QPointF(1054.5, 987.5));
         const QList<QRectF> start = Places(w);
         const auto step = [&](int zoom, bool in) {
@@ -94,7 +92,7 @@ private slots:
         QCOMPARE(w.TwipsOf(w.Image1).width(), 1.3 * 9600);
         QCOMPARE(f.PlaceOf(w.imgArrow[1]) + QPointF(480, 240), QPointF(1.3 * 1480, 1.3 * 640));
         QCOMPARE(f.PlaceOf(w.lblTag[2]) + QPointF(250, 120), QPointF(1.3 * 4571, 1.3 * 1354));
-        QCOMPARE(f.PlaceOf(w.imgArrow[4]), QPointF(120, 0)); // not placed: stays
+        QCOMPARE(f.PlaceOf(w.imgArrow[4]), QPointF(120, 0));  // not placed: stays
         QCOMPARE(f.PlaceOf(w.lblTag[3]), QPointF(10, 10));
         for (int k = 2; k >= 0; --k)
             step(k, false);
@@ -123,11 +121,11 @@ private slots:
         QVERIFY(w.TwipsOf(w.Image1).topLeft() == QPointF(-h, -v));
         const Scene& s = f.Current();
         for (int i = 1; i <= 3; ++i)
-            QVERIFY(f.PlaceOf(w.imgArrow[i]) ==
-                    QPointF(s.ArrowStartLeftArray[i] - h, s.ArrowStartTopArray[i] - v));
+            QVERIFY(f.PlaceOf(w.imgArrow[i])
+                    == QPointF(s.ArrowStartLeftArray[i] - h, s.ArrowStartTopArray[i] - v));
         for (int i = 1; i <= 2; ++i)
-            QVERIFY(f.PlaceOf(w.lblTag[i]) ==
-                    QPointF(s.lblTagStartLeft[i] - h, s.lblTagStartTop[i] - v));
+            QVERIFY(f.PlaceOf(w.lblTag[i])
+                    == QPointF(s.lblTagStartLeft[i] - h, s.lblTagStartTop[i] - v));
         QCOMPARE(f.PlaceOf(w.imgArrow[4]), QPointF(120, 0));
         QCOMPARE(f.PlaceOf(w.lblTag[3]), QPointF(10, 10));
     }
@@ -198,7 +196,7 @@ private slots:
         QCOMPARE(f.Current().ZoomBuffer, qint16(1));
         QCOMPARE(w.hsbMovePicHoriz->value(), 9600);
         QCOMPARE(w.hsbMovePicVert->value(), 7200);
-        QCOMPARE(w.hsbMovePicHoriz->maximum(), 9600); // computed before the step
+        QCOMPARE(w.hsbMovePicHoriz->maximum(), 9600);  // computed before the step
     }
 
     void widePicturesScrollOnlyTo32767()

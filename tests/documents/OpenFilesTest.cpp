@@ -73,8 +73,9 @@ private slots:
         QVERIFY(!w.cmdBack->isEnabled());
         QVERIFY(f.Plat.Messages.isEmpty());
         // Switching never touches the project files.
-        QCOMPARE(ReadProjectFile(f.Folder.File("zvqs/a.zvq"), f.Folder.Path()).Scenes[3].Information,
-                 QStringLiteral("zvqs/a.zvq:a3"));
+        QCOMPARE(
+            ReadProjectFile(f.Folder.File("zvqs/a.zvq"), f.Folder.Path()).Scenes[3].Information,
+            QStringLiteral("zvqs/a.zvq:a3"));
     }
 
     void tenFilesAtMost()
@@ -141,8 +142,9 @@ private slots:
         QDir().mkpath(dir);
         f.Folder.Write("zvqs/unix.zvq", "*SceneName\n0)lf only\n\n");
         f.Folder.Write("zvqs/empty.zvq", "");
-        for (const QString& path : {bad, dir, f.Folder.File("zvqs/vanished.zvq"),
-                                    f.Folder.File("zvqs/unix.zvq"), f.Folder.File("zvqs/empty.zvq")}) {
+        for (const QString& path :
+             {bad, dir, f.Folder.File("zvqs/vanished.zvq"), f.Folder.File("zvqs/unix.zvq"),
+              f.Folder.File("zvqs/empty.zvq")}) {
             QVERIFY(!f.Open(path));
             QVERIFY(f.Plat.Messages.last().startsWith(QStringLiteral("Cannot open ") + path));
             QCOMPARE(f.Tabs(), QStringList{"pump"});
@@ -197,8 +199,9 @@ private slots:
         QVERIFY(f.SwapFiles().contains("New1_temp.bak"));
         QFile::remove(f.Folder.File("New1_temp.bak"));
         f.ClickTab(0);
-        QCOMPARE(f.Plat.Messages,
-                 QStringList{"An error has occured. Cannot find swap file. This file must be closed."});
+        QCOMPARE(
+            f.Plat.Messages,
+            QStringList{"An error has occured. Cannot find swap file. This file must be closed."});
         QCOMPARE(f.Tabs(), QStringList{"fan"});
         QCOMPARE(f.TableNames(), QStringList{"f0"});
         QCOMPARE(w.OpenFilePaths.size(), 2);

@@ -6,8 +6,7 @@
 
 using namespace quorvane;
 
-class PathsTest : public QObject
-{
+class PathsTest : public QObject {
     Q_OBJECT
 private slots:
     void pathParts_data()
@@ -92,7 +91,7 @@ private slots:
     {
         const QStringList paths{"/a/Pump.zvq", "/b/fan.zvq", "/c/spare-entry.zvq"};
         QVERIFY(PathAlreadyOpen(paths, "/a/pump.ZVQ"));
-        QVERIFY(!PathAlreadyOpen(paths, "/c/spare-entry.zvq")); // the spare is no file
+        QVERIFY(!PathAlreadyOpen(paths, "/c/spare-entry.zvq"));  // the spare is no file
         QVERIFY(PathOpenInOtherTab(paths, 0, "/b/fan.zvq"));
         QVERIFY(!PathOpenInOtherTab(paths, 1, "/b/fan.zvq"));
         QVERIFY(!PathOpenInOtherTab(paths, 0, "/b/FAN.zvq"));

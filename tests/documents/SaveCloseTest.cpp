@@ -84,7 +84,8 @@ private slots:
         w.mnuSaveAsProject->trigger();
         QCOMPARE(f.Tabs(), QStringList{"pump~y"});
         QCOMPARE(w.OpenFilePaths[0], copy);
-        QCOMPARE(ReadProjectFile(copy, f.Folder.Path()).Scenes[0].Information, QStringLiteral("as copy"));
+        QCOMPARE(ReadProjectFile(copy, f.Folder.Path()).Scenes[0].Information,
+                 QStringLiteral("as copy"));
         QCOMPARE(ReadProjectFile(pump, f.Folder.Path()).Scenes[0].Information,
                  QStringLiteral("zvqs/pump.zvq:p0"));
 
@@ -213,8 +214,9 @@ private slots:
         QVERIFY(w.mnuSaveProject->isEnabled());
         w.CurrentScenes[0].Information = QStringLiteral("saved");
         w.mnuSaveProject->trigger();
-        QCOMPARE(ReadProjectFile(f.Folder.File("zvqs/None.zvq"), f.Folder.Path()).Scenes[0].Information,
-                 QStringLiteral("saved"));
+        QCOMPARE(
+            ReadProjectFile(f.Folder.File("zvqs/None.zvq"), f.Folder.Path()).Scenes[0].Information,
+            QStringLiteral("saved"));
         f.Plat.Answers = {Platform::Answer::Ok};
         w.CloseFile();
         QCOMPARE(f.Plat.Messages, QStringList{CloseQuestion});

@@ -38,10 +38,14 @@ private slots:
         QTest::addColumn<QString>("dialogFile");
         QTest::addColumn<QString>("slotPath");
         QTest::addColumn<bool>("copied");
-        QTest::newRow("project file, slot 0") << 0 << "/p/a.zvq" << "/p/a.zvq" << true;
-        QTest::newRow("swap file") << 2 << "/h/a_temp.bak" << "/p/a.zvq" << false;
-        QTest::newRow("slot 5 with a swap path") << 5 << "/p/a.zvq" << "/h/x_temp.bak" << false;
-        QTest::newRow("slot 4 with a swap path") << 4 << "/p/a.zvq" << "/h/x_temp.bak" << true;
+        QTest::newRow("project file, slot 0") << 0 << "/p/a.zvq"
+                                              << "/p/a.zvq" << true;
+        QTest::newRow("swap file") << 2 << "/h/a_temp.bak"
+                                   << "/p/a.zvq" << false;
+        QTest::newRow("slot 5 with a swap path") << 5 << "/p/a.zvq"
+                                                 << "/h/x_temp.bak" << false;
+        QTest::newRow("slot 4 with a swap path") << 4 << "/p/a.zvq"
+                                                 << "/h/x_temp.bak" << true;
     }
     void storeCopiesIntoTheActiveSlotUnlessSwap()
     {

@@ -14,9 +14,12 @@ private slots:
         QTest::addColumn<QString>("qt");
         QTest::newRow("pictures") << "Pictures (*.bmp, *.jpg)|*.bmp; *.jpg"
                                   << "Pictures (*.bmp, *.jpg) (*.bmp *.jpg)";
-        QTest::newRow("projects") << "zvq Files|*.zvq" << "zvq Files (*.zvq)";
-        QTest::newRow("two pairs") << "A|*.a|B|*.b;*.c" << "A (*.a);;B (*.b *.c)";
-        QTest::newRow("already Qt's form") << "zvq Files (*.zvq)" << "zvq Files (*.zvq)";
+        QTest::newRow("projects") << "zvq Files|*.zvq"
+                                  << "zvq Files (*.zvq)";
+        QTest::newRow("two pairs") << "A|*.a|B|*.b;*.c"
+                                   << "A (*.a);;B (*.b *.c)";
+        QTest::newRow("already Qt's form") << "zvq Files (*.zvq)"
+                                           << "zvq Files (*.zvq)";
     }
     void fileFilters()
     {

@@ -10,7 +10,10 @@ namespace {
 struct Driver {
     NavigationHistory h;
     HistoryButtons b;
-    std::optional<qint16> Reset() { return UpdateHistory(h, b, false, false, true, HistoryMode::Active, 0, 0); }
+    std::optional<qint16> Reset()
+    {
+        return UpdateHistory(h, b, false, false, true, HistoryMode::Active, 0, 0);
+    }
     void Choose(qint16 s) { UpdateHistory(h, b, true, false, false, HistoryMode::Active, 0, s); }
     qint16 Back() { return *UpdateHistory(h, b, false, false, false, HistoryMode::Active, 0, 0); }
     qint16 Forward() { return *UpdateHistory(h, b, false, true, false, HistoryMode::Active, 0, 0); }

@@ -21,7 +21,8 @@ QStringList FolderListing(const QString& path)
 {
     QStringList all;
     QDir dir(path);
-    for (const QFileInfo& f : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+    for (const QFileInfo& f :
+         dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
         all << f.fileName() + QLatin1Char(':') + QString::number(f.size());
     return all;
 }
@@ -83,41 +84,67 @@ private slots:
         QVERIFY(w.mnuHuge->isEnabled());
 
         // What start-up disables, and what survives
-        for (QAction* a : {w.mnuSaveProject, w.mnuSaveAsProject, w.mnuPrint,
-                           w.mnuManagePictureList, w.mnuAddArrow, w.mnuAddTag, w.mnuRenameScene,
-                           w.mnuCopyScene, w.mnuNewScene, w.mnuDeleteScene, w.mnuCopyBuffer,
-                           w.mnuPasteBuffer, w.mnuSearchScenes, w.mnuSearchSceneInformation,
-                           w.mnuRevertScene, w.mnuZoomScene, w.mnuUnZoomScene, w.mnuInformation,
-                           w.mnuFindNextCheckedBox, w.mnuCheckMarkSearch, w.mnuClearCheckBoxes,
-                           w.mnublinking, w.mnuDeleteArrow, w.mnuRed, w.mnuGreen, w.mnuYellow,
-                           w.mnuBlue, w.mnusizearrow->menuAction(), w.mnuRotateArrowUp,
-                           w.mnuRotateArrowLeft, w.mnuRotateArrowDown, w.mnuRotateArrowRight,
-                           w.mnuarrowtext, w.mnuChangePictureLocations, w.mnuArchiveManager})
+        for (QAction* a : {w.mnuSaveProject,
+                           w.mnuSaveAsProject,
+                           w.mnuPrint,
+                           w.mnuManagePictureList,
+                           w.mnuAddArrow,
+                           w.mnuAddTag,
+                           w.mnuRenameScene,
+                           w.mnuCopyScene,
+                           w.mnuNewScene,
+                           w.mnuDeleteScene,
+                           w.mnuCopyBuffer,
+                           w.mnuPasteBuffer,
+                           w.mnuSearchScenes,
+                           w.mnuSearchSceneInformation,
+                           w.mnuRevertScene,
+                           w.mnuZoomScene,
+                           w.mnuUnZoomScene,
+                           w.mnuInformation,
+                           w.mnuFindNextCheckedBox,
+                           w.mnuCheckMarkSearch,
+                           w.mnuClearCheckBoxes,
+                           w.mnublinking,
+                           w.mnuDeleteArrow,
+                           w.mnuRed,
+                           w.mnuGreen,
+                           w.mnuYellow,
+                           w.mnuBlue,
+                           w.mnusizearrow->menuAction(),
+                           w.mnuRotateArrowUp,
+                           w.mnuRotateArrowLeft,
+                           w.mnuRotateArrowDown,
+                           w.mnuRotateArrowRight,
+                           w.mnuarrowtext,
+                           w.mnuChangePictureLocations,
+                           w.mnuArchiveManager})
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
         for (QPushButton* b : {w.cmdSave, w.cmdAddArrow, w.cmdTag, w.cmdUnZoom, w.cmdZoom,
                                w.cmdRevertScene, w.cmdBack, w.cmdForward})
             QVERIFY2(!b->isEnabled(), qPrintable(b->toolTip()));
         QVERIFY(!w.lstSceneNames->isEnabled());
-        for (QAction* a : {w.mnuNewProject, w.mnuOpenProject, w.mnuCloseFile, w.mnuOpenTutorial,
-                           w.mnuExit, w.mnuShowFonts, w.mnuTextColor, w.mnuArrowBlue,
-                           w.mnuDefault200, w.mnuAddURL, w.mnuHuge, w.mnuOnTop, w.mnuLowerRight,
-                           w.mnuShowHelp, w.mnuAbout})
+        for (QAction* a :
+             {w.mnuNewProject, w.mnuOpenProject, w.mnuCloseFile, w.mnuOpenTutorial, w.mnuExit,
+              w.mnuShowFonts, w.mnuTextColor, w.mnuArrowBlue, w.mnuDefault200, w.mnuAddURL,
+              w.mnuHuge, w.mnuOnTop, w.mnuLowerRight, w.mnuShowHelp, w.mnuAbout})
             QVERIFY2(a->isEnabled(), qPrintable(a->text()));
         QVERIFY(w.cmdOpenFile->isEnabled());
         QVERIFY(w.cmdWindowSize->isEnabled());
 
         // What start-up hides
-        for (QWidget* c : {static_cast<QWidget*>(w.frmSceneSave), static_cast<QWidget*>(w.lblSceneName),
-                           static_cast<QWidget*>(w.cmdAddURL), static_cast<QWidget*>(w.cmdRenameScene),
-                           static_cast<QWidget*>(w.cmdSearch), static_cast<QWidget*>(w.cmdUpdate),
-                           static_cast<QWidget*>(w.cmdArrowText), static_cast<QWidget*>(w.cmdSaveScene),
-                           static_cast<QWidget*>(w.cmdNewPicPath), static_cast<QWidget*>(w.cmdEditTag),
-                           static_cast<QWidget*>(w.cmdTagToolTip), static_cast<QWidget*>(w.cmdDemoBack),
-                           static_cast<QWidget*>(w.cmdDemoForward), static_cast<QWidget*>(w.cmdLaunchArchive),
-                           static_cast<QWidget*>(w.cmdSceneSearch), static_cast<QWidget*>(w.lblTag[0]),
-                           static_cast<QWidget*>(w.imgArrow[0]), static_cast<QWidget*>(w.lstSceneScreen),
-                           static_cast<QWidget*>(w.txtInfoScreen), static_cast<QWidget*>(w.txtOperatorScreen),
-                           static_cast<QWidget*>(w.txtTimeOut), static_cast<QWidget*>(w.cmdOK)})
+        for (QWidget* c :
+             {static_cast<QWidget*>(w.frmSceneSave),   static_cast<QWidget*>(w.lblSceneName),
+              static_cast<QWidget*>(w.cmdAddURL),      static_cast<QWidget*>(w.cmdRenameScene),
+              static_cast<QWidget*>(w.cmdSearch),      static_cast<QWidget*>(w.cmdUpdate),
+              static_cast<QWidget*>(w.cmdArrowText),   static_cast<QWidget*>(w.cmdSaveScene),
+              static_cast<QWidget*>(w.cmdNewPicPath),  static_cast<QWidget*>(w.cmdEditTag),
+              static_cast<QWidget*>(w.cmdTagToolTip),  static_cast<QWidget*>(w.cmdDemoBack),
+              static_cast<QWidget*>(w.cmdDemoForward), static_cast<QWidget*>(w.cmdLaunchArchive),
+              static_cast<QWidget*>(w.cmdSceneSearch), static_cast<QWidget*>(w.lblTag[0]),
+              static_cast<QWidget*>(w.imgArrow[0]),    static_cast<QWidget*>(w.lstSceneScreen),
+              static_cast<QWidget*>(w.txtInfoScreen),  static_cast<QWidget*>(w.txtOperatorScreen),
+              static_cast<QWidget*>(w.txtTimeOut),     static_cast<QWidget*>(w.cmdOK)})
             QVERIFY2(c->isHidden(), c->metaObject()->className());
         QVERIFY(!w.cmdWindowSize->isHidden());
         QVERIFY(!w.cmdCancel->isHidden());

@@ -16,22 +16,20 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<Links>("expected");
         QTest::newRow("empty file") << QByteArray() << Links{};
-        QTest::newRow("shown and deleted")
-            << QByteArray("link one,True\r\nlink two,False\r\n")
-            << Links{{"link one", true}, {"link two", false}};
+        QTest::newRow("shown and deleted") << QByteArray("link one,True\r\nlink two,False\r\n")
+                                           << Links{{"link one", true}, {"link two", false}};
         QTest::newRow("caption with commas splits at the last")
             << QByteArray("a,b,True\r\n") << Links{{"a,b", true}};
         QTest::newRow("no comma: all caption, hidden")
             << QByteArray("www.x.example\r\n") << Links{{"www.x.example", false}};
-        QTest::newRow("empty line keeps its slot")
-            << QByteArray("a,True\r\n\r\nb,True\r\n")
-            << Links{{"a", true}, {"", false}, {"b", true}};
+        QTest::newRow("empty line keeps its slot") << QByteArray("a,True\r\n\r\nb,True\r\n")
+                                                   << Links{{"a", true}, {"", false}, {"b", true}};
         QTest::newRow("other flags hide") << QByteArray("a,true\r\nb,Yes\r\nc,\r\n")
                                           << Links{{"a", false}, {"b", false}, {"c", false}};
         QTest::newRow("LF and CR line ends") << QByteArray("a,True\nb,True\rc,False")
                                              << Links{{"a", true}, {"b", true}, {"c", false}};
-        QTest::newRow("8-bit text") << QByteArray("caf\xe9,True\r\n")
-                                    << Links{{QStringLiteral("caf\u00e9"), true}};
+        QTest::newRow("8-bit text")
+            << QByteArray("caf\xe9,True\r\n") << Links{{QStringLiteral("caf\u00e9"), true}};
         QTest::newRow("NUL bytes stay in the caption")
             << QByteArray("a\0b,True\r\n", 10) << Links{{QString::fromLatin1("a\0b", 3), true}};
     }

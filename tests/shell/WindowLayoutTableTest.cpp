@@ -18,20 +18,20 @@ private slots:
         QTest::addColumn<TwipsSize>("current");
         QTest::addColumn<double>("screenWidth");
         QTest::addColumn<TwipsSize>("expected");
-        QTest::newRow("small from large") << true << TwipsSize{11460, 8800} << 15360.0
-                                          << TwipsSize{9165, 7000};
-        QTest::newRow("small from huge") << true << TwipsSize{15000, 10900} << 15360.0
-                                         << TwipsSize{9165, 7000};
-        QTest::newRow("small again keeps") << true << TwipsSize{9165, 7000} << 15360.0
-                                           << TwipsSize{9165, 7000};
-        QTest::newRow("small keeps a viewer size") << true << TwipsSize{8730, 8700} << 15360.0
-                                                   << TwipsSize{8730, 8700};
-        QTest::newRow("large from huge") << false << TwipsSize{15000, 10900} << 15360.0
-                                         << TwipsSize{11460, 8800};
-        QTest::newRow("large from small") << false << TwipsSize{9165, 7000} << 15360.0
-                                          << TwipsSize{11460, 8800};
-        QTest::newRow("large keeps a viewer size") << false << TwipsSize{8730, 8700} << 15360.0
-                                                   << TwipsSize{8730, 8700};
+        QTest::newRow("small from large")
+            << true << TwipsSize{11460, 8800} << 15360.0 << TwipsSize{9165, 7000};
+        QTest::newRow("small from huge")
+            << true << TwipsSize{15000, 10900} << 15360.0 << TwipsSize{9165, 7000};
+        QTest::newRow("small again keeps")
+            << true << TwipsSize{9165, 7000} << 15360.0 << TwipsSize{9165, 7000};
+        QTest::newRow("small keeps a viewer size")
+            << true << TwipsSize{8730, 8700} << 15360.0 << TwipsSize{8730, 8700};
+        QTest::newRow("large from huge")
+            << false << TwipsSize{15000, 10900} << 15360.0 << TwipsSize{11460, 8800};
+        QTest::newRow("large from small")
+            << false << TwipsSize{9165, 7000} << 15360.0 << TwipsSize{11460, 8800};
+        QTest::newRow("large keeps a viewer size")
+            << false << TwipsSize{8730, 8700} << 15360.0 << TwipsSize{8730, 8700};
         QTest::newRow("large on a 12000 screen always")
             << false << TwipsSize{8730, 8700} << 12000.0 << TwipsSize{11460, 8800};
     }

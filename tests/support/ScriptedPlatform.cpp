@@ -105,7 +105,7 @@ void ScriptedPlatform::EndProgram()
 bool ScriptedPlatform::AllUsed() const
 {
     return Answers.empty() && OpenFileNames.empty() && SaveFileNames.empty() && Fonts.empty()
-        && Colors.empty() && PrinterSetups.empty() && ModalActions.empty();
+           && Colors.empty() && PrinterSetups.empty() && ModalActions.empty();
 }
 
 }  // namespace quorvane::test

@@ -51,19 +51,19 @@ inline int RunRegisteredTests(int argc, char** argv)
 
 }  // namespace quorvane::test
 
-#define QUORVANE_TEST(Class)                                                                    \
+#define QUORVANE_TEST(Class)                                                                       \
     static quorvane::test::RegisterTest register_##Class([] { return new Class; });
 
-#define QUORVANE_TEST_MAIN_CORE                                                                 \
-    int main(int argc, char** argv)                                                             \
-    {                                                                                           \
-        QCoreApplication app(argc, argv);                                                       \
-        return quorvane::test::RunRegisteredTests(argc, argv);                                  \
+#define QUORVANE_TEST_MAIN_CORE                                                                    \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        QCoreApplication app(argc, argv);                                                          \
+        return quorvane::test::RunRegisteredTests(argc, argv);                                     \
     }
 
-#define QUORVANE_TEST_MAIN_GUI                                                                  \
-    int main(int argc, char** argv)                                                             \
-    {                                                                                           \
-        QApplication app(argc, argv);                                                           \
-        return quorvane::test::RunRegisteredTests(argc, argv);                                  \
+#define QUORVANE_TEST_MAIN_GUI                                                                     \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        QApplication app(argc, argv);                                                              \
+        return quorvane::test::RunRegisteredTests(argc, argv);                                     \
     }

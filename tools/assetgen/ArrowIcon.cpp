@@ -5,17 +5,15 @@
 #include <QPen>
 #include <QTransform>
 
-namespace quorvane::assetgen
-{
+namespace quorvane::assetgen {
 
-namespace
-{
+namespace {
 
 // The shape is laid out pointing right in a 64 x 64 box and turned and scaled from there.
 constexpr qreal kBox = 64.0;
 constexpr qreal kMid = kBox / 2;
-constexpr qreal kOutline = 3.0; // dark outline width
-constexpr qreal kHalo = 1.25;   // light rim outside the outline
+constexpr qreal kOutline = 3.0;  // dark outline width
+constexpr qreal kHalo = 1.25;    // light rim outside the outline
 
 qreal RotationOf(Direction direction)
 {
@@ -41,8 +39,8 @@ QPainterPath RightArrowInBox()
     const qreal tail = 5.0;
     const qreal shaftHalf = 9.5;
     const qreal headHalf = 27.0;
-    const qreal barb = 27.0; // x of the head's back corners
-    const qreal neck = 31.0; // x where the head meets the shaft; past `barb` for a swept head
+    const qreal barb = 27.0;  // x of the head's back corners
+    const qreal neck = 31.0;  // x where the head meets the shaft; past `barb` for a swept head
 
     QPainterPath path;
     path.moveTo(tail, kMid - shaftHalf);
@@ -57,7 +55,7 @@ QPainterPath RightArrowInBox()
     return path;
 }
 
-} // namespace
+}  // namespace
 
 QPainterPath ArrowShape(Direction direction, qreal side)
 {
@@ -114,4 +112,4 @@ QString DirectionWord(Direction direction)
     return {};
 }
 
-} // namespace quorvane::assetgen
+}  // namespace quorvane::assetgen

@@ -5,8 +5,7 @@
 #include <QPainterPath>
 #include <QString>
 
-namespace quorvane::assetgen
-{
+namespace quorvane::assetgen {
 
 enum class Direction { Up, Down, Left, Right };
 
@@ -21,4 +20,4 @@ QImage DrawArrow(const QColor& fill, Direction direction, int size);
 // "up", "down", "left", "right": the direction word of the icon file names.
 QString DirectionWord(Direction direction);
 
-} // namespace quorvane::assetgen
+}  // namespace quorvane::assetgen

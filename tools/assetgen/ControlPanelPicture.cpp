@@ -7,11 +7,9 @@
 #include "PictureKit.h"
 #include "SamplePictures.h"
 
-namespace quorvane::assetgen
-{
+namespace quorvane::assetgen {
 
-namespace
-{
+namespace {
 
 const QColor kInk(0x22, 0x24, 0x28);
 
@@ -174,7 +172,7 @@ void DrawEmergencyStop(QPainter& painter, QPointF c)
     painter.restore();
 }
 
-} // namespace
+}  // namespace
 
 QImage DrawControlPanel()
 {
@@ -245,4 +243,4 @@ QImage DrawControlPanel()
     return image;
 }
 
-} // namespace quorvane::assetgen
+}  // namespace quorvane::assetgen

@@ -4,8 +4,7 @@
 #include <QPainterPath>
 #include <QPen>
 
-namespace quorvane::assetgen
-{
+namespace quorvane::assetgen {
 
 QImage DrawCrosshair(int size)
 {
@@ -39,4 +38,4 @@ QImage DrawCrosshair(int size)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-} // namespace quorvane::assetgen
+}  // namespace quorvane::assetgen

@@ -5,15 +5,13 @@
 #include "PictureKit.h"
 #include "SamplePictures.h"
 
-namespace quorvane::assetgen
-{
+namespace quorvane::assetgen {
 
-namespace
-{
+namespace {
 
 const QColor kInk(0x22, 0x24, 0x28);
 const QColor kModuleWhite(0xf1, 0xf0, 0xea);
-constexpr qreal kPitch = 36; // one module width
+constexpr qreal kPitch = 36;  // one module width
 
 // One DIN-rail device, its toggle up (on) or down (off).
 void DrawDevice(QPainter& painter, QRectF box, bool on, const QString& rating,
@@ -93,7 +91,7 @@ void DrawRow(QPainter& painter, qreal top, qreal left, const QStringList& circui
     }
 }
 
-} // namespace
+}  // namespace
 
 QImage DrawFuseBox()
 {
@@ -180,4 +178,4 @@ QImage DrawFuseBox()
     return image;
 }
 
-} // namespace quorvane::assetgen
+}  // namespace quorvane::assetgen

@@ -5,8 +5,7 @@
 #include <QRadialGradient>
 #include <QRandomGenerator>
 
-namespace quorvane::assetgen
-{
+namespace quorvane::assetgen {
 
 QFont SansFont(qreal pixelSize, bool bold)
 {
@@ -106,4 +105,4 @@ void FinishLikePhoto(QImage& image, quint32 seed)
     }
 }
 
-} // namespace quorvane::assetgen
+}  // namespace quorvane::assetgen

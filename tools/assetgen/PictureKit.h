@@ -9,8 +9,7 @@
 
 // Small drawing helpers shared by the sample pictures, to give flat shapes a little of the look of
 // a photograph: metal, screws, engraved labels, grain.
-namespace quorvane::assetgen
-{
+namespace quorvane::assetgen {
 
 QFont SansFont(qreal pixelSize, bool bold = false);
 
@@ -29,4 +28,4 @@ void DrawLabel(QPainter& painter, const QRectF& rect, const QString& text, qreal
 // Darkened corners and fixed-seed grain, so the pictures are the same on every build.
 void FinishLikePhoto(QImage& image, quint32 seed);
 
-} // namespace quorvane::assetgen
+}  // namespace quorvane::assetgen

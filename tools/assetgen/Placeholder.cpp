@@ -7,8 +7,7 @@
 #include <QPen>
 #include <QRadialGradient>
 
-namespace quorvane::assetgen
-{
+namespace quorvane::assetgen {
 
 QImage DrawPlaceholder(QSize size)
 {
@@ -60,4 +59,4 @@ QImage DrawPlaceholder(QSize size)
     return image;
 }
 
-} // namespace quorvane::assetgen
+}  // namespace quorvane::assetgen

@@ -11,11 +11,9 @@
 #include "SamplePictures.h"
 #include "TutorialProject.h"
 
-namespace quorvane::assetgen
-{
+namespace quorvane::assetgen {
 
-namespace
-{
+namespace {
 
 constexpr int kArrowSize = 64;
 constexpr int kCrosshairSize = 32;
@@ -83,13 +81,12 @@ bool WriteArrowFolder(const QDir& arrows, QString* error)
                 return false;
         }
     }
-    return WriteImage(DrawCrosshair(kCrosshairSize), arrows.filePath("crosshair.ico"), "ico",
-                      error) &&
-           WriteImage(DrawPlaceholder(kPlaceholderSize), arrows.filePath("holder.jpg"), "jpg",
-                      error);
+    return WriteImage(DrawCrosshair(kCrosshairSize), arrows.filePath("crosshair.ico"), "ico", error)
+           && WriteImage(DrawPlaceholder(kPlaceholderSize), arrows.filePath("holder.jpg"), "jpg",
+                         error);
 }
 
-} // namespace
+}  // namespace
 
 const QList<ArrowColour>& ArrowColours()
 {
@@ -130,8 +127,8 @@ bool LayOutProgramFolder(const QString& folder, QString* error)
 
     // One harmless example link shows the user the shape of the list; the Launch menu edits it.
     return WriteListIfMissing(home.filePath("URLNames.txt"),
-                              {QStringLiteral("https://www.example.com,True")}, error) &&
-           WriteListIfMissing(home.filePath("PictureNames"), picturePaths, error);
+                              {QStringLiteral("https://www.example.com,True")}, error)
+           && WriteListIfMissing(home.filePath("PictureNames"), picturePaths, error);
 }
 
-} // namespace quorvane::assetgen
+}  // namespace quorvane::assetgen

@@ -6,11 +6,10 @@
 
 #include "ArrowIcon.h"
 
-namespace quorvane::assetgen
-{
+namespace quorvane::assetgen {
 
 struct ArrowColour {
-    QString word; // as in the icon file names: "red", ..., "black"
+    QString word;  // as in the icon file names: "red", ..., "black"
     QColor fill;
 };
 
@@ -25,4 +24,4 @@ QString ArrowFileName(const QString& colourWord, Direction direction);
 // Safe to run on every build. On failure returns false and says why in `error`.
 bool LayOutProgramFolder(const QString& folder, QString* error);
 
-} // namespace quorvane::assetgen
+}  // namespace quorvane::assetgen

@@ -1,7 +1,6 @@
 #include "SamplePictures.h"
 
-namespace quorvane::assetgen
-{
+namespace quorvane::assetgen {
 
 QList<SamplePicture> DrawSamplePictures()
 {
@@ -12,4 +11,4 @@ QList<SamplePicture> DrawSamplePictures()
     };
 }
 
-} // namespace quorvane::assetgen
+}  // namespace quorvane::assetgen

@@ -4,8 +4,7 @@
 #include <QList>
 #include <QString>
 
-namespace quorvane::assetgen
-{
+namespace quorvane::assetgen {
 
 // Made-up plant equipment for the tutorial and demo projects: things an operator is shown with
 // arrows and tags. Each is 800 x 600.
@@ -20,4 +19,4 @@ struct SamplePicture {
 
 QList<SamplePicture> DrawSamplePictures();
 
-} // namespace quorvane::assetgen
+}  // namespace quorvane::assetgen

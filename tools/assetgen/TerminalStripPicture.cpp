@@ -5,11 +5,9 @@
 #include "PictureKit.h"
 #include "SamplePictures.h"
 
-namespace quorvane::assetgen
-{
+namespace quorvane::assetgen {
 
-namespace
-{
+namespace {
 
 const QColor kInk(0x22, 0x24, 0x28);
 constexpr int kBlocks = 16;
@@ -89,7 +87,7 @@ void DrawBlock(QPainter& painter, int i)
               QString::number(i + 1), 13, QColor(0xfa, 0xfa, 0xf6), kInk);
 }
 
-} // namespace
+}  // namespace
 
 QImage DrawTerminalStrip()
 {
@@ -137,7 +135,7 @@ QImage DrawTerminalStrip()
         const qreal fan = (x - 400) * 0.35;
         DrawWire(painter, QPointF(x + fan, topDuct.bottom() - 10), QPointF(x, kBlockTop + 8),
                  colour, earth);
-        if (i != 10) // one terminal still waits for its outgoing wire
+        if (i != 10)  // one terminal still waits for its outgoing wire
             DrawWire(painter, QPointF(x - fan * 0.6, bottomDuct.top() + 10),
                      QPointF(x, kBlockTop + kBlockHeight - 8), colour, earth);
     }
@@ -151,4 +149,4 @@ QImage DrawTerminalStrip()
     return image;
 }
 
-} // namespace quorvane::assetgen
+}  // namespace quorvane::assetgen

@@ -2,11 +2,9 @@
 
 #include "documents/ProjectFile.h"
 
-namespace quorvane::assetgen
-{
+namespace quorvane::assetgen {
 
-namespace
-{
+namespace {
 
 // The sample pictures are 800 x 600 pixels: 12000 x 9000 twips at the usual
 // 15 twips per pixel, scrolled as in the Large window.
@@ -26,7 +24,7 @@ Scene PictureScene(const QString& name, const QString& picture, const QString& t
     s.SceneTextFontSize = QStringLiteral("11");
     s.SceneTextFontBold = QStringLiteral("True");
     s.SceneTextFontItalic = QStringLiteral("False");
-    s.SceneTextFontColor = QStringLiteral("8388608"); // dark blue, 0x00BBGGRR
+    s.SceneTextFontColor = QStringLiteral("8388608");  // dark blue, 0x00BBGGRR
     s.HorizMax = 12000;
     s.HorizMin = -8655;
     s.HorizChange = 120;
@@ -78,7 +76,7 @@ void AddMarks(Scene& s, std::initializer_list<Arrow> arrows, std::initializer_li
     }
 }
 
-} // namespace
+}  // namespace
 
 bool WriteTutorialProject(const QString& path, QString* error)
 {
@@ -138,4 +136,4 @@ bool WriteTutorialProject(const QString& path, QString* error)
     return written.Ok;
 }
 
-} // namespace quorvane::assetgen
+}  // namespace quorvane::assetgen

@@ -10,8 +10,7 @@
 
 using namespace quorvane::assetgen;
 
-namespace
-{
+namespace {
 
 const QList<Direction> kDirections = {Direction::Up, Direction::Down, Direction::Left,
                                       Direction::Right};
@@ -88,10 +87,9 @@ void CheckArrowGeometry(const QImage& icon, Direction direction)
     QVERIFY2(qAbs(moment / mass - side / 2.0) < 0.2, "shape is not centred on the cross axis");
 }
 
-} // namespace
+}  // namespace
 
-class AssetGenTest : public QObject
-{
+class AssetGenTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -151,8 +149,8 @@ private slots:
                 // The shaft shows the icon's own colour, nearer to it than to any other colour.
                 const QColor shaft = icon.pixelColor(Pixel(direction, 64, 18, 32));
                 auto distance = [&](const QColor& c) {
-                    return qAbs(c.red() - shaft.red()) + qAbs(c.green() - shaft.green()) +
-                           qAbs(c.blue() - shaft.blue());
+                    return qAbs(c.red() - shaft.red()) + qAbs(c.green() - shaft.green())
+                           + qAbs(c.blue() - shaft.blue());
                 };
                 for (const ArrowColour& other : ArrowColours())
                     if (other.word != colour.word)
