@@ -166,6 +166,9 @@ void frmMain::CloseFile()
         mnuSaveProject->setEnabled(true);
         mnuSaveAsProject->setEnabled(true);
     }
-    UpdateHistory(false, false, false, HistoryMode::LoadFromTab, FileTabs->currentIndex());
+    if (FileIsOpen())
+        UpdateHistory(false, false, false, HistoryMode::LoadFromTab, FileTabs->currentIndex());
+    else
+        UpdateHistory(false, false, true, HistoryMode::Active, 0);  // no saved history to take
     ClosingFile = false;
 }

@@ -187,7 +187,7 @@ private slots:
     {
         DocumentsFixture f;
         frmMain& w = f.W();
-        f.Open(f.Project("zvqs/a.zvq", {"a0"}));
+        f.Open(f.Project("zvqs/a.zvq", {"a0", "a1"}));
         f.Open(f.Project("zvqs/b.zvq", {"b0"}));
         f.Plat.Answers = {Platform::Answer::Ok, Platform::Answer::Ok};
         w.CloseFile();
@@ -202,6 +202,11 @@ private slots:
         // The file commands work again from here.
         QVERIFY(f.Open(f.Folder.File("zvqs/a.zvq")));
         QCOMPARE(f.Tabs(), QStringList{"a"});
+        QVERIFY(!w.cmdBack->isEnabled());
+        f.Choose(1);
+        w.cmdBack->click();
+        QCOMPARE(w.CurrentSceneIndex, qint16(0));
+        QVERIFY(!w.cmdBack->isEnabled() && w.cmdForward->isEnabled());
     }
 
     void aFileNamedNoneIsAFileLikeAnyOther()
