@@ -244,6 +244,39 @@ private slots:
         QCOMPARE(f.Tabs(), (QStringList{"pump", "tutor"}));
     }
 
+    void listKeysChooseScenes_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("page down 19 below") << 5 << int(Qt::Key_PageDown) << 24;
+        QTest::newRow("page down to the last") << 15 << int(Qt::Key_PageDown) << 29;
+        QTest::newRow("page up to the first") << 12 << int(Qt::Key_PageUp) << 0;
+        QTest::newRow("up on the first stays") << 0 << int(Qt::Key_Up) << 0;
+        QTest::newRow("right is down") << 7 << int(Qt::Key_Right) << 8;
+        QTest::newRow("end") << 3 << int(Qt::Key_End) << 29;
+        QTest::newRow("home") << 9 << int(Qt::Key_Home) << 0;
+    }
+    void listKeysChooseScenes()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, shown);
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        QStringList names;
+        for (int i = 0; i < 30; ++i)
+            names << QStringLiteral("scene %1").arg(i);
+        f.Open(f.Project("zvqs/long.zvq", names));
+        f.Choose(from);
+        QTest::keyClick(w.lstSceneNames, Qt::Key(key));
+        QCOMPARE(w.CurrentSceneIndex, qint16(shown));
+        QCOMPARE(w.lstSceneNames->currentRow(), shown);
+        // The text box shows the title line's break as a plain line end.
+        QCOMPARE(w.txtInfoRead->toPlainText(),
+                 QStringLiteral("TITLE: scene %1\nzvqs/long.zvq:scene %1").arg(shown));
+    }
+
     void screenSettingWarningAfterOpen()
     {
         DocumentsFixture f;
