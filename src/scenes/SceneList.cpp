@@ -97,9 +97,11 @@ bool frmMain::lstSceneNames_KeyDown(int key)
 
 void frmMain::Timer2_Timer()
 {
-    Timer2->stop();
-    TypeAheadPending = false;
+    if (!TypeAheadPending)
+        return;
     ChooseListedScene(0);
+    TypeAheadPending = false;
+    Timer2->stop();
 }
 
 void frmMain::StepHistory(bool forward)

@@ -9,6 +9,7 @@ frmPictureList::frmPictureList(quorvane::Platform& platform, QWidget* parent)
 {
     const int tpp = qMax(1, Plat.TwipsPerPixel());
     setModal(true);
+    setWindowTitle(QStringLiteral("Picture List Organizer"));
     setFixedSize(qRound(9810.0 / tpp), qRound(4140.0 / tpp));
 
     lstPictureList = new QListWidget(this);
