@@ -8,11 +8,9 @@
 #include "documents/ProjectFileSyntax.h"
 #include "documents/TextEncoding.h"
 
-namespace quorvane
-{
+namespace quorvane {
 
-namespace
-{
+namespace {
 
 constexpr qint64 Int16Min = -32768;
 constexpr qint64 Int16Max = 32767;
@@ -27,8 +25,8 @@ constexpr qint64 BytesPerElement = 8;
 
 bool Is(QByteArrayView text, QByteArrayView word)
 {
-    return text.size() == word.size() &&
-           std::memcmp(text.data(), word.data(), size_t(word.size())) == 0;
+    return text.size() == word.size()
+           && std::memcmp(text.data(), word.data(), size_t(word.size())) == 0;
 }
 
 // The form the writer gives every 16-bit number: an optional minus sign and at
@@ -66,8 +64,7 @@ struct ValueLine {
 
 // Works on the file's bytes: a carriage return and ")" are single bytes in
 // both encodings a file may use, and only text values are decoded.
-class Reader
-{
+class Reader {
 public:
     Reader(QByteArrayView bytes, const QString& programFolder)
         : Bytes(bytes), Codec(DetectCodec(bytes)),
@@ -205,15 +202,35 @@ private:
 
     bool Number(QByteArrayView text, qint64 min, qint64 max, qint64& value, const char* what)
     {
-        switch (ParseInteger(text, min, max, value)) {
-        case NumberStatus::Ok:
-            return true;
-        case NumberStatus::NotANumber:
+        const NumberStatus status = ParseInteger(text, min, max, value);
+        return status == NumberStatus::Ok || FailNumber(status, what);
+    }
+
+    // The messages are built out of line, so the checks that lead to them
+    // stay small enough to inline into every line's path.
+    Q_DECL_COLD_FUNCTION Q_NEVER_INLINE bool FailNumber(NumberStatus status, const char* what)
+    {
+        if (status == NumberStatus::NotANumber)
             return Fail(QStringLiteral("%1 of %2 is not a number").arg(what, KeyName()));
-        case NumberStatus::OutOfRange:
-            return Fail(QStringLiteral("%1 of %2 is out of range").arg(what, KeyName()));
-        }
-        return false;
+        return Fail(QStringLiteral("%1 of %2 is out of range").arg(what, KeyName()));
+    }
+
+    Q_DECL_COLD_FUNCTION Q_NEVER_INLINE bool FailBeforeBound(Group group)
+    {
+        return Fail(QStringLiteral("%1 comes before the record's %2")
+                        .arg(KeyName(), group == Group::Arrow
+                                            ? QStringLiteral("*LargestArraySize")
+                                            : QStringLiteral("*LargestTagArraySize")));
+    }
+
+    Q_DECL_COLD_FUNCTION Q_NEVER_INLINE bool FailIndexRange()
+    {
+        return Fail(QStringLiteral("index of %1 is out of range").arg(KeyName()));
+    }
+
+    Q_DECL_COLD_FUNCTION Q_NEVER_INLINE bool FailFlag()
+    {
+        return Fail(QStringLiteral("value of %1 is not True, False or a number").arg(KeyName()));
     }
 
     // The index of a value line, within [min, 32767].
@@ -229,8 +246,8 @@ private:
     bool Int16(QByteArrayView value, qint16& field)
     {
         qint64 v = 0;
-        if (!(PlainInteger(value, v) && v >= Int16Min && v <= Int16Max) &&
-            !Number(value, Int16Min, Int16Max, v, "value"))
+        if (!(PlainInteger(value, v) && v >= Int16Min && v <= Int16Max)
+            && !Number(value, Int16Min, Int16Max, v, "value"))
             return false;
         field = qint16(v);
         return true;
@@ -248,8 +265,7 @@ private:
         }
         const auto flag = ParseFlag(value);
         if (!flag)
-            return Fail(
-                QStringLiteral("value of %1 is not True, False or a number").arg(KeyName()));
+            return FailFlag();
         field = *flag;
         return true;
     }
@@ -262,14 +278,10 @@ private:
         if (!Index(v, Int16Min, index))
             return false;
         const int sizedFor = group == Group::Arrow ? ArrowsSizedFor : TagsSizedFor;
-        if (sizedFor != Result.CurrentSceneIndex) {
-            return Fail(QStringLiteral("%1 comes before the record's %2")
-                            .arg(KeyName(), group == Group::Arrow
-                                                ? QStringLiteral("*LargestArraySize")
-                                                : QStringLiteral("*LargestTagArraySize")));
-        }
+        if (sizedFor != Result.CurrentSceneIndex)
+            return FailBeforeBound(group);
         if (index < 0 || index >= size)
-            return Fail(QStringLiteral("index of %1 is out of range").arg(KeyName()));
+            return FailIndexRange();
         j = qsizetype(index);
         return true;
     }
@@ -485,7 +497,7 @@ private:
     }
 };
 
-} // namespace
+}  // namespace
 
 ReadResult ReadProjectFileBytes(const QByteArray& bytes, const QString& programFolder)
 {
@@ -503,4 +515,4 @@ ReadResult ReadProjectFile(const QString& path, const QString& programFolder)
     return ReadProjectFileBytes(file.readAll(), programFolder);
 }
 
-} // namespace quorvane
+}  // namespace quorvane
