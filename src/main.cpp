@@ -9,6 +9,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     quorvane::QtPlatform platform;
     frmMain window(platform, quorvane::CommandLineText(QApplication::arguments()));
-    window.show();
+    if (!window.StartHidden)
+        window.show();
     return QApplication::exec();
 }

@@ -181,6 +181,10 @@ void frmMain::StartUp()
     s.VertMin = RoundEven16(-image.height());
     CurrentPicturePath = s.PicName;
 
+    // 25: a controller's command line makes this run a viewer.
+    if (!CommandLine.isEmpty())
+        StartFromCommandLine(CommandLine);
+
     Timer3->setSingleShot(true);
     Timer3->start(1);
 }

@@ -134,6 +134,9 @@ void frmMain::ConnectHandlers()
     connect(cmdBack, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
     connect(cmdForward, &QPushButton::clicked, this, [this] { cmdForward_Click(); });
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+    connect(tmrTimeOut, &QTimer::timeout, this, [this] { tmrTimeOut_Timer(); });
+    connect(cmdDemoBack, &QPushButton::clicked, this, [this] { cmdDemoBack_Click(); });
+    connect(cmdDemoForward, &QPushButton::clicked, this, [this] { cmdDemoForward_Click(); });
     ConnectDefaultsMenu();
     ConnectCanvasHandlers();
 }

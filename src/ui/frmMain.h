@@ -282,6 +282,23 @@ public:
     void cmdOK_Click();
     void Timer4_Timer();
     void DeleteMarker(const QString& name) const;
+    void WriteMarker(const QString& name, const QByteArray& line) const;
+    void tmrTimeOut_Timer();
+
+    // ---- viewer: command line, launch modes, demo navigation ------------------
+    void StartFromCommandLine(const QString& commandLine);
+    void ApplyStartPlacement();
+    void cmdDemoBack_Click();
+    void cmdDemoForward_Click();
+    bool TimeOutEnabled = false;
+    qint16 TimeOutTicks = 0;
+    qint16 TimeOutElapsed = 0;
+    bool PlaceUpperLeft = false;
+    bool PlaceUpperRight = false;
+    bool PlaceLowerLeft = false;
+    bool PlaceLowerRight = false;
+    // The window waits hidden for its corner until the start finishes.
+    bool StartHidden = false;
 
     // ---- scenes: scene list and history ---------------------------------------
     void ChooseListedScene(int button);

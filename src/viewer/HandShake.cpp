@@ -1,6 +1,7 @@
 // The marker-file hand-shake with a controlling program, and the watch timer.
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include "ui/frmMain.h"
 
@@ -40,12 +41,27 @@ void frmMain::Timer4_Timer()
 void frmMain::Timer3_Timer()
 {
     Timer3->stop();
-    // Finishing the start: in the editor the list takes the focus once it
-    // holds scenes.
-    if (lstSceneNames->count() > 0) {
-        if (ViewerMode)
-            cmdOK->setDefault(true);
-        else
-            lstSceneNames->setFocus();
+    ApplyStartPlacement();
+}
+
+void frmMain::WriteMarker(const QString& name, const QByteArray& line) const
+{
+    // A marker that cannot be written is not reported; the controller times out.
+    QSaveFile file(Plat.ProgramFolder() + QLatin1Char('/') + name);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(line + "\r\n");
+        file.commit();
+    }
+}
+
+void frmMain::tmrTimeOut_Timer()
+{
+    txtTimeOut->setText(QStringLiteral("Time remaining: ")
+                        + QString::number(TimeOutTicks - TimeOutElapsed - 1));
+    ++TimeOutElapsed;
+    if (TimeOutElapsed >= TimeOutTicks) {
+        tmrTimeOut->stop();
+        WriteMarker(QStringLiteral("TIMEOUT.txt"), "timeout");
+        cmdOK_Click();
     }
 }

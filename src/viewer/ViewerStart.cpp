@@ -1,0 +1,224 @@
+// The viewer's start from a controller's command line, the finishing of the
+// start once the window is on screen, and the demo's Back and Forward.
+#include <QKeySequence>
+#include <QShortcut>
+
+#include "ui/frmMain.h"
+#include "viewer/CommandLine.h"
+
+using namespace quorvane;
+
+void frmMain::StartFromCommandLine(const QString& commandLine)
+{
+    ViewerMode = true;
+    OpenWithoutDialog = true;
+    // The viewer's tool bar and hidden menus, also when no file opens.
+    SetCommandAvailability(true, true);
+    FileTabs->hide();
+    ArrangeWindow(false);
+    SetWindowTwips(std::nullopt, std::nullopt, 8730, 8700);
+    setWindowTitle(QStringLiteral("Picture Quorvane"));
+
+    const QStringList fields = SplitCommandLine(commandLine);
+    auto stop = [this] {
+        FileToOpen.clear();
+        OpenWithoutDialog = false;
+    };
+
+    FileToOpen = fields.value(0);
+    if (!FileToOpen.isEmpty() && !OpenFile())
+        return stop();
+
+    if (fields.size() >= 2) {
+        const QString wanted = fields[1].toUpper();
+        for (int i = 0; i < lstSceneNames->count(); ++i) {
+            if (lstSceneNames->item(i)->text().toUpper() == wanted) {
+                lstSceneNames->setCurrentRow(i);
+                ChooseListedScene(0);
+                break;
+            }
+        }
+    }
+
+    if (fields.size() >= 3) {
+        if (IsKeyword(fields, 2, "SMALL")) {
+            ArrangeWindow(true);
+            SetWindowTwips(std::nullopt, std::nullopt, 6450, 6600);
+        } else if (IsKeyword(fields, 2, "HUGE")) {
+            mnuHuge_Click();
+            SetWindowTwips(std::nullopt, std::nullopt, 12300, 10350);
+        } else {
+            ArrangeWindow(false);
+            SetWindowTwips(std::nullopt, std::nullopt, 8730, 8350);
+        }
+    }
+
+    if (IsKeyword(fields, 3, "ONTOP"))
+        mnuOnTop_Click();
+
+    bool* corner = IsKeyword(fields, 4, "UL")   ? &PlaceUpperLeft
+                   : IsKeyword(fields, 4, "UR") ? &PlaceUpperRight
+                   : IsKeyword(fields, 4, "LL") ? &PlaceLowerLeft
+                   : IsKeyword(fields, 4, "LR") ? &PlaceLowerRight
+                                                : nullptr;
+    if (corner) {
+        *corner = true;
+        StartHidden = true;
+        hide();
+    }
+
+    if (fields.size() >= 6) {
+        if (fields[5].isEmpty()) {
+            txtTimeOut->setText(QStringLiteral("Timeout disabled"));
+        } else {
+            const std::optional<qint16> ticks = TimeOutTicksOf(fields[5]);
+            if (!ticks)
+                return stop();
+            txtTimeOut->show();
+            // A field between -2 and 0 would give no tick at all and never end;
+            // it ends after one second, as 0 does.
+            TimeOutTicks = qMax<qint16>(1, *ticks);
+            TimeOutEnabled = true;
+        }
+    }
+
+    if (fields.size() >= 7 && !fields[6].isEmpty())
+        LaunchMode = fields[6];
+    if (fields.size() >= 8 && !fields[7].isEmpty())
+        setWindowTitle(fields[7]);
+
+    switch (LaunchKindOf(LaunchMode)) {
+    case LaunchKind::Plain:
+        SetTwips(cmdWindowSize, 1450, std::nullopt);
+        cmdOK->show();
+        cmdDemoBack->hide();
+        cmdDemoForward->hide();
+        cmdWindowSize->show();
+        break;
+    case LaunchKind::Demo:
+        SetTwips(cmdWindowSize, 1450, std::nullopt);
+        cmdOK->hide();
+        SetTwips(cmdDemoBack, 2400, 0);
+        SetTwips(cmdDemoForward, 2895, 0);
+        cmdDemoBack->show();
+        cmdDemoForward->show();
+        cmdWindowSize->show();
+        break;
+    case LaunchKind::Locator:
+        SetTwips(cmdSceneSearch, 1970, std::nullopt);
+        cmdSceneSearch->show();
+        SetTwips(cmdWindowSize, 1450, std::nullopt);
+        cmdWindowSize->show();
+        cmdOK->hide();
+        cmdDemoBack->hide();
+        cmdDemoForward->hide();
+        txtInfoRead->hide();
+        txtOperatorMsg->hide();
+        lstSceneNames->setEnabled(true);
+        if (IsKeyword(fields, 2, "SMALL")) {
+            SetTwips(lstSceneNames, std::nullopt, std::nullopt, std::nullopt, 4553);
+            SetWindowTwips(std::nullopt, std::nullopt, 9150, 5450);
+        } else if (IsKeyword(fields, 2, "HUGE")) {
+            SetTwips(lstSceneNames, std::nullopt, std::nullopt, std::nullopt, 8400);
+            SetWindowTwips(std::nullopt, std::nullopt, 15000, 9300);
+        } else {
+            SetWindowTwips(std::nullopt, std::nullopt, 11450, 7250);
+            SetTwips(lstSceneNames, std::nullopt, std::nullopt, std::nullopt, 6353);
+        }
+        break;
+    }
+
+    DeleteMarker(QStringLiteral("TIMEOUT.txt"));
+    DeleteMarker(QStringLiteral("abort.txt"));
+    WriteMarker(QStringLiteral("busy.txt"), "busy");
+    stop();
+}
+
+void frmMain::ApplyStartPlacement()
+{
+    const struct {
+        bool* flag;
+        Corner corner;
+    } corners[] = {{&PlaceUpperLeft, Corner::UpperLeft},
+                   {&PlaceUpperRight, Corner::UpperRight},
+                   {&PlaceLowerLeft, Corner::LowerLeft},
+                   {&PlaceLowerRight, Corner::LowerRight}};
+    for (const auto& c : corners) {
+        if (*c.flag) {
+            StartHidden = false;
+            show();
+            PlaceInCorner(c.corner);
+            *c.flag = false;
+        }
+    }
+
+    const LaunchKind kind = LaunchKindOf(LaunchMode);
+    if (lstSceneNames->count() > 0) {
+        if (ViewerMode) {
+            if (kind == LaunchKind::Plain)
+                cmdOK->setFocus();
+            // Enter presses OK, as a default button does.
+            cmdOK->setDefault(true);
+            for (const QKeySequence key :
+                 {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
+                connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
+                    if (cmdOK->isDefault())
+                        cmdOK->click();
+                });
+        } else {
+            lstSceneNames->setFocus();
+        }
+    }
+
+    if (ViewerMode && kind != LaunchKind::Plain) {
+        const int n = lstSceneNames->count();
+        const int i = lstSceneNames->currentRow();
+        if (n == 1) {
+            cmdDemoBack->setEnabled(false);
+            cmdDemoForward->setEnabled(false);
+        }
+        if (i == n - 1)
+            cmdDemoForward->setEnabled(false);
+        if (i == 0)
+            cmdDemoBack->setEnabled(false);
+    }
+
+    if (TimeOutEnabled)
+        tmrTimeOut->start();
+    if (kind == LaunchKind::Locator)
+        lstSceneNames->setFocus();
+}
+
+void frmMain::cmdDemoBack_Click()
+{
+    const int n = lstSceneNames->count();
+    const int i = lstSceneNames->currentRow();
+    if (n == 0 || i < 0)
+        return;
+    if (i == 1)
+        cmdDemoBack->setEnabled(false);
+    cmdDemoForward->setEnabled(true);
+    if (i != 0) {
+        lstSceneNames->setCurrentRow(i - 1);
+        ChooseListedScene(0);
+    } else {
+        lstSceneNames->setCurrentRow(0);
+        cmdDemoBack->setEnabled(false);
+    }
+}
+
+void frmMain::cmdDemoForward_Click()
+{
+    const int n = lstSceneNames->count();
+    const int i = lstSceneNames->currentRow();
+    if (n == 0)
+        return;
+    cmdDemoBack->setEnabled(true);
+    if (i + 2 == n)
+        cmdDemoForward->setEnabled(false);
+    if (i + 1 == n)
+        cmdDemoForward->setEnabled(false);
+    else
+        lstSceneNames->setCurrentRow(i + 1);
+    ChooseListedScene(0);
+}

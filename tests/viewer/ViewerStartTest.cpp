@@ -1,0 +1,189 @@
+#include <QMenuBar>
+#include <QTest>
+
+#include "MainWindowFixture.h"
+#include "TestRegistry.h"
+#include "documents/ProjectFile.h"
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+// A viewer over a program folder holding plant.zvq with the given scenes.
+struct ViewerFixture : MainWindowFixture {
+    explicit ViewerFixture(const QStringList& names = {"Intro", "Pump Room", "Valves"})
+    {
+        SceneTable t;
+        for (const QString& n : names) {
+            Scene s;
+            s.SceneName = n;
+            t << s;
+        }
+        Plant = Folder.File("plant.zvq");
+        WriteProjectFile(Plant, t, int(t.size()), 15);
+    }
+    frmMain& Viewer(const QString& rest = QString()) { return Start(Plant + rest); }
+    QString Plant;
+};
+
+}  // namespace
+
+class ViewerStartTest : public QObject {
+    Q_OBJECT
+private slots:
+    void plainViewer()
+    {
+        ViewerFixture f;
+        f.Folder.Write("abort.txt", "");
+        f.Folder.Write("TIMEOUT.txt", "timeout\r\n");
+        frmMain& w = f.Viewer();
+        QVERIFY(w.ViewerMode);
+        QCOMPARE(w.WindowWidth, 8730.0);
+        QCOMPARE(w.WindowHeight, 8700.0);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Picture Quorvane"));
+        QCOMPARE(w.CurrentSceneIndex, qint16(0));
+        QVERIFY(!w.cmdOK->isHidden());
+        QVERIFY(w.cmdDemoBack->isHidden() && w.cmdDemoForward->isHidden());
+        QCOMPARE(w.TwipsOf(w.cmdWindowSize).left(), 1450.0);
+        QVERIFY(w.menuBar()->isHidden() && w.FileTabs->isHidden());
+        QVERIFY(!w.TimeOutEnabled && w.txtTimeOut->isHidden());
+        QCOMPARE(f.Folder.Read("busy.txt"), QByteArray("busy\r\n"));
+        QVERIFY(!f.Folder.Exists("abort.txt") && !f.Folder.Exists("TIMEOUT.txt"));
+        QVERIFY(!w.OpenWithoutDialog && w.FileToOpen.isEmpty());
+        w.Timer3_Timer();
+        QVERIFY(w.cmdOK->isDefault());
+        // An abort marker made after the start ends the viewer and leaves no marker.
+        f.Folder.Write("abort.txt", "");
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Timer4_Timer());
+        for (const char* m : {"abort.txt", "busy.txt", "TIMEOUT.txt"})
+            QVERIFY2(!f.Folder.Exists(QString::fromLatin1(m)), m);
+    }
+
+    void sceneSizeAndOrderFields_data()
+    {
+        QTest::addColumn<QString>("rest");
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::newRow("scene by name, any case") << ",pump room" << 1 << 8730.0 << 8700.0;
+        QTest::newRow("empty scene field, SMALL") << ",,SMALL" << 0 << 6450.0 << 6600.0;
+        QTest::newRow("space before small is Large") << ",x, small" << 0 << 8730.0 << 8350.0;
+        QTest::newRow("huge") << ",Valves,huge" << 2 << 12300.0 << 10350.0;
+    }
+    void sceneSizeAndOrderFields()
+    {
+        QFETCH(QString, rest);
+        QFETCH(int, scene);
+        QFETCH(double, width);
+        QFETCH(double, height);
+        ViewerFixture f;
+        frmMain& w = f.Viewer(rest);
+        QCOMPARE(int(w.CurrentSceneIndex), scene);
+        QCOMPARE(w.WindowWidth, width);
+        QCOMPARE(w.WindowHeight, height);
+    }
+
+    void onTopCornerAndCountDown()
+    {
+        ViewerFixture f;
+        frmMain& w = f.Viewer(",,,ONTOP,LR,5");
+        QCOMPARE(f.Plat.TopmostCalls, QList<bool>{true});
+        QVERIFY(w.mnuOnTop->isChecked());
+        QVERIFY(w.StartHidden && w.PlaceLowerRight);
+        QVERIFY(w.TimeOutEnabled);
+        QCOMPARE(w.TimeOutTicks, qint16(6));
+        QVERIFY(!w.txtTimeOut->isHidden());
+
+        w.Timer3_Timer();
+        QVERIFY(!w.StartHidden && !w.PlaceLowerRight);
+        QCOMPARE(w.WindowLeft, 15360.0 - 8730.0);
+        QCOMPARE(w.WindowTop, 11520.0 - 8350.0);
+        QVERIFY(w.tmrTimeOut->isActive());
+
+        QStringList shown;
+        for (int i = 0; i < 5; ++i) {
+            w.tmrTimeOut_Timer();
+            shown << w.txtTimeOut->text();
+        }
+        QCOMPARE(shown, (QStringList{"Time remaining: 5", "Time remaining: 4", "Time remaining: 3",
+                                     "Time remaining: 2", "Time remaining: 1"}));
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.tmrTimeOut_Timer());
+        QCOMPARE(w.txtTimeOut->text(), QStringLiteral("Time remaining: 0"));
+        QCOMPARE(f.Folder.Read("TIMEOUT.txt"), QByteArray("timeout\r\n"));
+        QVERIFY(!f.Folder.Exists("busy.txt"));
+    }
+
+    void demoNavigation()
+    {
+        ViewerFixture f;
+        frmMain& w = f.Viewer(",,,,,,demo");
+        QCOMPARE(w.LaunchMode, QStringLiteral("demo"));
+        QVERIFY(w.cmdOK->isHidden());
+        QVERIFY(!w.cmdDemoBack->isHidden() && !w.cmdDemoForward->isHidden());
+        QCOMPARE(w.TwipsOf(w.cmdDemoForward).topLeft(), QPointF(2895, 0));
+        w.Timer3_Timer();
+        QVERIFY(!w.cmdDemoBack->isEnabled() && w.cmdDemoForward->isEnabled());
+        w.cmdDemoForward->click();
+        QCOMPARE(w.CurrentSceneIndex, qint16(1));
+        QVERIFY(w.cmdDemoBack->isEnabled() && w.cmdDemoForward->isEnabled());
+        w.cmdDemoForward->click();
+        QCOMPARE(w.CurrentSceneIndex, qint16(2));
+        QVERIFY(!w.cmdDemoForward->isEnabled());
+        w.cmdDemoBack->click();
+        QCOMPARE(w.CurrentSceneIndex, qint16(1));
+        QVERIFY(w.cmdDemoForward->isEnabled());
+        w.cmdDemoBack->click();
+        QCOMPARE(w.CurrentSceneIndex, qint16(0));
+        QVERIFY(!w.cmdDemoBack->isEnabled());
+    }
+
+    void demoWithOneSceneOrStartingAtTheLast()
+    {
+        ViewerFixture one({"Only"});
+        frmMain& a = one.Viewer(",,,,,,DEMO");
+        a.Timer3_Timer();
+        QVERIFY(!a.cmdDemoBack->isEnabled() && !a.cmdDemoForward->isEnabled());
+
+        ViewerFixture three;
+        frmMain& b = three.Viewer(",valves,,,,,DEMO");
+        b.Timer3_Timer();
+        QVERIFY(b.cmdDemoBack->isEnabled() && !b.cmdDemoForward->isEnabled());
+    }
+
+    void locator()
+    {
+        ViewerFixture f;
+        frmMain& w = f.Viewer(",,HUGE,,,,LOCATOR,Line 4");
+        QCOMPARE(w.WindowWidth, 15000.0);
+        QCOMPARE(w.WindowHeight, 9300.0);
+        QCOMPARE(w.TwipsOf(w.lstSceneNames).height(), 8400.0);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Line 4"));
+        QVERIFY(w.lstSceneNames->isEnabled());
+        QVERIFY(!w.cmdSceneSearch->isHidden());
+        QCOMPARE(w.TwipsOf(w.cmdSceneSearch).left(), 1970.0);
+        QVERIFY(w.txtInfoRead->isHidden() && w.txtOperatorMsg->isHidden());
+        QVERIFY(w.cmdOK->isHidden() && w.cmdDemoBack->isHidden());
+    }
+
+    void aStartThatStopsEarlyWritesNoBusyMarker()
+    {
+        ViewerFixture f;
+        frmMain& bad = f.Viewer(",,,,,soon,DEMO");
+        QVERIFY(!f.Folder.Exists("busy.txt"));
+        QVERIFY(bad.LaunchMode.isEmpty());
+        QVERIFY(!bad.OpenWithoutDialog);
+
+        MainWindowFixture missing;
+        frmMain& w = missing.Start(missing.Folder.File("gone.zvq") + ",,SMALL");
+        QVERIFY(w.ViewerMode);
+        QCOMPARE(w.WindowWidth, 8730.0);
+        QCOMPARE(w.WindowHeight, 8700.0);
+        QVERIFY(!missing.Folder.Exists("busy.txt"));
+        QCOMPARE(w.lstSceneNames->count(), 0);
+        QVERIFY(missing.Plat.Messages.value(0).startsWith(QStringLiteral("Cannot open ")));
+    }
+};
+
+QUORVANE_TEST(ViewerStartTest)
+#include "ViewerStartTest.moc"
