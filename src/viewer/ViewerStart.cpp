@@ -26,6 +26,9 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
     };
 
     FileToOpen = fields.value(0);
+    // The file's own name, so that the demo and tutorial projects find their
+    // pictures in the sample folder and the (hidden) tab is named.
+    ActiveFileName = FileToOpen;
     if (!FileToOpen.isEmpty() && !OpenFile())
         return stop();
 

@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QMenuBar>
 #include <QTest>
 
@@ -149,6 +150,22 @@ private slots:
         frmMain& b = three.Viewer(",valves,,,,,DEMO");
         b.Timer3_Timer();
         QVERIFY(b.cmdDemoBack->isEnabled() && !b.cmdDemoForward->isEnabled());
+    }
+
+    void theDemoProjectFindsItsSamplePictures()
+    {
+        MainWindowFixture f;
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        picture.save(f.Folder.File("pictures/sample pictures/step1.png"));
+        SceneTable t{Scene{}};
+        t[0].SceneName = QStringLiteral("Step 1");
+        t[0].PicName = QStringLiteral("C:\\Demo\\step1.png");
+        const QString demo = f.Folder.File("zvqs/demomodefile.zvq");
+        WriteProjectFile(demo, t, 1, 15);
+        frmMain& w = f.Start(demo + ",,,,,,DEMO");
+        QVERIFY(f.Plat.Messages.isEmpty());  // no "Locate the picture file"
+        QCOMPARE(w.PictureWidth, 40.0f * 15);
     }
 
     void locator()
