@@ -165,7 +165,10 @@ void frmMain::ApplyStartPlacement()
             for (const QKeySequence key :
                  {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
                 connect(new QShortcut(key, this), &QShortcut::activated, this, [this] {
-                    if (cmdOK->isDefault())
+                    // Like a default button: only while shown, and never
+                    // while the edit panel takes the typing.
+                    if (cmdOK->isDefault() && !cmdOK->isHidden() && cmdOK->isEnabled()
+                        && frmSceneSave->isHidden())
                         cmdOK->click();
                 });
         } else {
