@@ -55,4 +55,15 @@ SceneTextFont ReadSceneTextFont(const Scene& scene)
     return f;
 }
 
+void StoreSceneTextFont(Scene& scene, const QString& family, double pointSize, bool bold,
+                        bool italic, quint32 bgrColor)
+{
+    const auto flag = [](bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); };
+    scene.SceneTextFontName = family;
+    scene.SceneTextFontSize = QString::number(float(pointSize));
+    scene.SceneTextFontBold = flag(bold);
+    scene.SceneTextFontItalic = flag(italic);
+    scene.SceneTextFontColor = QString::number(bgrColor);
+}
+
 }  // namespace quorvane

@@ -21,6 +21,10 @@ struct SceneTextFont {
 
 SceneTextFont ReadSceneTextFont(const Scene& scene);
 
+// Stores a font and colour into the scene's font fields, in their text form.
+void StoreSceneTextFont(Scene& scene, const QString& family, double pointSize, bool bold,
+                        bool italic, quint32 bgrColor);
+
 // "True"/"False" (any case) or a number, non-zero meaning true.
 std::optional<bool> FlagOfText(const QString& text);
 

@@ -6,4 +6,5 @@ list(APPEND APP_SOURCES
   src/scenes/CommandAvailability.cpp
   src/scenes/HistoryGlue.cpp
   src/scenes/SceneList.cpp
+  src/scenes/SceneText.cpp
 )

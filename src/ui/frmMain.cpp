@@ -135,6 +135,11 @@ void frmMain::ConnectHandlers()
     connect(cmdForward, &QPushButton::clicked, this, [this] { cmdForward_Click(); });
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
     connect(tmrTimeOut, &QTimer::timeout, this, [this] { tmrTimeOut_Timer(); });
+    connect(txtOperatorMsg, &QTextEdit::textChanged, this, [this] { txtOperatorMsg_Change(); });
+    connect(mnuShowFonts, &QAction::triggered, this, [this] { mnuShowFonts_Click(); });
+    connect(mnuTextColor, &QAction::triggered, this, [this] { mnuTextColor_Click(); });
+    connect(mnuInformation, &QAction::triggered, this, [this] { mnuInformation_Click(); });
+    connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
     connect(cmdDemoBack, &QPushButton::clicked, this, [this] { cmdDemoBack_Click(); });
     connect(cmdDemoForward, &QPushButton::clicked, this, [this] { cmdDemoForward_Click(); });
     ConnectDefaultsMenu();

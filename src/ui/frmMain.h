@@ -312,6 +312,13 @@ public:
     void Timer2_Timer();
     bool TypeAheadPending = false;
 
+    // ---- scenes: scene text and information -----------------------------------
+    void txtOperatorMsg_Change();
+    void mnuShowFonts_Click();
+    void mnuTextColor_Click();
+    void mnuInformation_Click();
+    void cmdUpdate_Click();
+
     // ---- scenes: history and availability -------------------------------------
     std::optional<qint16> UpdateHistory(bool add, bool forward, bool reset,
                                         quorvane::HistoryMode mode, int tab);

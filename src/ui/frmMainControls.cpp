@@ -245,6 +245,16 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
                 this, [this, button] { ChooseListedScene(button); }, Qt::QueuedConnection);
         }
     }
+    if (watched == lstSceneNames->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        // The double click's own release has chosen the entry already.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                mnuInformation_Click();
+                StoreCheckMark(CurrentSceneIndex);
+            },
+            Qt::QueuedConnection);
+    }
     if (watched == lstSceneNames && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!(key->modifiers() & Qt::KeypadModifier) && lstSceneNames_KeyDown(key->key()))

@@ -1,0 +1,95 @@
+// The scene text typed under the picture, its font and colour, and the
+// information text edited in the panel.
+#include "canvas/SceneTextFont.h"
+#include "documents/ProjectFile.h"
+#include "ui/frmMain.h"
+
+using namespace quorvane;
+
+namespace {
+
+quint32 BgrOf(const QColor& c)
+{
+    return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
+}
+
+}  // namespace
+
+void frmMain::txtOperatorMsg_Change()
+{
+    Scene* s = CanvasScene();
+    if (!s)
+        return;
+    // The box ends lines with a bare line feed; the scene holds CR LF.
+    QString text = txtOperatorMsg->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    s->SceneText = text;
+    const QFont f = txtOperatorMsg->font();
+    StoreSceneTextFont(*s, f.family(), f.pointSizeF(), f.bold(), f.italic(),
+                       BgrOf(txtOperatorMsg->textColor()));
+}
+
+void frmMain::mnuShowFonts_Click()
+{
+    const std::optional<QFont> chosen = Plat.ChooseFont(txtOperatorMsg->font());
+    if (!chosen)
+        return;
+    CommonDialog1Font = *chosen;
+    txtOperatorMsg->setFont(*chosen);
+    txtOperatorMsg->setCurrentFont(*chosen);
+    txtOperatorMsg_Change();
+}
+
+void frmMain::mnuTextColor_Click()
+{
+    const std::optional<QColor> chosen = Plat.ChooseColor(CommonDialog1Color);
+    if (!chosen)
+        return;
+    CommonDialog1Color = *chosen;
+    // Recolour the whole text; setting it again runs the change handling.
+    const QString text = txtOperatorMsg->toPlainText();
+    txtOperatorMsg->setTextColor(*chosen);
+    txtOperatorMsg->setPlainText(text);
+    txtOperatorMsg_Change();
+}
+
+void frmMain::mnuInformation_Click()
+{
+    Scene* s = CanvasScene();
+    if (!s)
+        return;
+    cmdCancel->show();
+    for (QPushButton* b : {cmdRenameScene, cmdSearch, cmdSaveScene, cmdArrowText})
+        b->hide();
+    cmdUpdate->show();
+    SetPanelDefaultButton(nullptr);  // Enter starts a new line
+    frmSceneSave->show();
+    txtSceneSave->setFocus();
+    SetCommandAvailability(false, true);
+    txtSceneSave->setPlainText(DecodeLineBreaks(s->Information));
+    lblSceneName->setText(QStringLiteral("TITLE: ") + s->SceneName);
+    lblSceneName->show();
+}
+
+void frmMain::cmdUpdate_Click()
+{
+    Scene* s = CanvasScene();
+    QString text = txtSceneSave->toPlainText();
+    const QListWidgetItem* item = lstSceneNames->item(CurrentSceneIndex);
+    txtInfoRead->setPlainText(QStringLiteral("TITLE: ") + (item ? item->text() : QString())
+                              + NewLine + text);
+    // Each line break is held as "~~" and its line feed.
+    text.replace(QLatin1Char('\n'), QStringLiteral("~~\n"));
+    if (text.startsWith(QLatin1String("TITLE: "))) {
+        // A pasted title line goes, with its line break; a title without a
+        // break leaves nothing to keep.
+        const qsizetype p = text.indexOf(QLatin1String("~~")) + 1;
+        const qsizetype keep = text.size() - (p + 2);
+        text = keep > 0 ? text.right(keep) : QString();
+    }
+    if (s)
+        s->Information = text;
+    CloseEditPanel();
+    lstSceneNames->setFocus();
+    lblSceneName->hide();
+}
