@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace quorvane
 {
@@ -134,22 +137,36 @@ QString FromWindows1252(QByteArrayView bytes)
 
 bool WriteWindows1252(QStringView text, char* dest)
 {
-    const char16_t* src = text.utf16();
+    const auto* src = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype n = text.size();
-    // Most texts are ASCII: both loops below are branch-free and vectorise.
-    char16_t any = 0;
-    for (qsizetype i = 0; i < n; ++i)
-        any |= src[i];
-    if (any < 0x80) {
-        for (qsizetype i = 0; i < n; ++i)
-            dest[i] = char(src[i]);
-        return true;
-    }
-    for (qsizetype i = 0; i < n; ++i) {
-        const int b = Windows1252Byte(src[i]);
-        if (b < 0)
-            return false;
-        dest[i] = char(b);
+    qsizetype i = 0;
+    while (i < n) {
+#ifdef __SSE2__
+        // Eight characters at a time while each is its own byte: at most 0xFF
+        // and outside 0x80..0x9F. Any other goes through the table below.
+        if (n - i >= 8) {
+            const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            const __m128i wide = _mm_and_si128(chars, _mm_set1_epi16(short(0xFF00)));
+            const __m128i c1 = _mm_cmpeq_epi16(_mm_and_si128(chars, _mm_set1_epi16(short(0xFFE0))),
+                                               _mm_set1_epi16(0x80));
+            const __m128i other = _mm_or_si128(wide, c1);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(other, _mm_setzero_si128())) == 0xFFFF) {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(dest + i),
+                                 _mm_packus_epi16(chars, chars));
+                i += 8;
+                continue;
+            }
+        }
+        const qsizetype stop = std::min(n, i + 8);
+#else
+        const qsizetype stop = n;
+#endif
+        for (; i < stop; ++i) {
+            const int b = Windows1252Byte(src[i]);
+            if (b < 0)
+                return false;
+            dest[i] = char(b);
+        }
     }
     return true;
 }

@@ -89,6 +89,45 @@ private slots:
         }
     }
 
+    // Texts are narrowed several characters at a time; a character that is
+    // not its own byte must be found wherever it stands.
+    void windows1252WriteAtAnyPlace_data()
+    {
+        QTest::addColumn<QChar>("character");
+        QTest::addColumn<int>("byte"); // -1: no Windows-1252 byte
+        QTest::newRow("ASCII") << QChar(u'z') << int('z');
+        QTest::newRow("e acute, as Latin-1") << QChar(0x00E9) << 0xE9;
+        QTest::newRow("y diaeresis, last of Latin-1") << QChar(0x00FF) << 0xFF;
+        QTest::newRow("no-break space, first past 0x9F") << QChar(0x00A0) << 0xA0;
+        QTest::newRow("euro, to 0x80") << QChar(0x20AC) << 0x80;
+        QTest::newRow("Y diaeresis, to 0x9F") << QChar(0x0178) << 0x9F;
+        QTest::newRow("undefined 0x81 as its control") << QChar(0x0081) << 0x81;
+        QTest::newRow("control U+0080 has no byte") << QChar(0x0080) << -1;
+        QTest::newRow("control U+009F has no byte") << QChar(0x009F) << -1;
+        QTest::newRow("first past Latin-1") << QChar(0x0100) << -1;
+        QTest::newRow("CJK") << QChar(0x4E2D) << -1;
+    }
+
+    void windows1252WriteAtAnyPlace()
+    {
+        QFETCH(QChar, character);
+        QFETCH(int, byte);
+        for (int length : {1, 7, 8, 9, 16, 17, 37}) {
+            for (int place = 0; place < length; ++place) {
+                QString text(length, u'a');
+                text[place] = character;
+                QByteArray dest(length, '\0');
+                const bool fits = WriteWindows1252(text, dest.data());
+                QCOMPARE(fits, byte >= 0);
+                if (fits) {
+                    QByteArray expected(length, 'a');
+                    expected[place] = char(byte);
+                    QCOMPARE(dest, expected);
+                }
+            }
+        }
+    }
+
     void everyHighByteSurvivesReadAndWrite()
     {
         for (int b = 0x80; b <= 0xFF; ++b) {
