@@ -3,6 +3,7 @@
 // them. The goal is both ratios within 3.
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -128,6 +129,22 @@ void WriteRawBaseline(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * f.Bytes.size());
 }
 
+// The same bytes the way a project file must be saved: into a temporary file
+// that is flushed to disk and then renamed over the old one. The difference
+// to the raw write is what safe saving costs, whatever the bytes.
+void WriteSafeBaseline(benchmark::State& state)
+{
+    Fixture& f = Data();
+    const QString path = f.Dir.filePath(QStringLiteral("safe.zvq"));
+    for (auto _ : state) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(f.Bytes) != f.Bytes.size() ||
+            !file.commit())
+            state.SkipWithError("write failed");
+    }
+    state.SetBytesProcessed(state.iterations() * f.Bytes.size());
+}
+
 // A program reads a file while the table of the file open before is still
 // held, and drops that table once the new one replaces it. Both reads below
 // do the same, and dropping the previous result is closing, not reading, so
@@ -201,6 +218,7 @@ void ReadLinesBaseline(benchmark::State& state)
 
 BENCHMARK(Write)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteRawBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteSafeBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(Read)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadLinesBaseline)->Unit(benchmark::kMillisecond);
 #ifdef __GLIBC__
@@ -230,6 +248,7 @@ public:
     {
         ConsoleReporter::Finalize();
         Ratio("Write", "WriteRawBaseline");
+        Ratio("Write", "WriteSafeBaseline");
         Ratio("Read", "ReadLinesBaseline");
     }
 
@@ -240,8 +259,9 @@ private:
     {
         if (!Rates.count(name) || !Rates.count(baseline))
             return;
-        std::printf("%-6s %8.1f MB/s, baseline %8.1f MB/s, %.2fx slower (goal: within 3x)\n",
-                    name.c_str(), Rates[name], Rates[baseline], Rates[baseline] / Rates[name]);
+        std::printf("%-6s %8.1f MB/s, %-17s %8.1f MB/s, %.2fx slower (goal: within 3x)\n",
+                    name.c_str(), Rates[name], baseline.c_str(), Rates[baseline],
+                    Rates[baseline] / Rates[name]);
     }
 };
 
