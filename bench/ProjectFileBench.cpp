@@ -19,8 +19,7 @@
 
 using namespace quorvane;
 
-namespace
-{
+namespace {
 
 constexpr int SceneCount = 2000;
 constexpr int ArrowCount = 40;
@@ -138,8 +137,8 @@ void WriteSafeBaseline(benchmark::State& state)
     const QString path = f.Dir.filePath(QStringLiteral("safe.zvq"));
     for (auto _ : state) {
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(f.Bytes) != f.Bytes.size() ||
-            !file.commit())
+        if (!file.open(QIODevice::WriteOnly) || file.write(f.Bytes) != f.Bytes.size()
+            || !file.commit())
             state.SkipWithError("write failed");
     }
     state.SetBytesProcessed(state.iterations() * f.Bytes.size());
@@ -226,8 +225,7 @@ BENCHMARK(ReadColdHeap)->Unit(benchmark::kMillisecond);
 #endif
 
 // Prints as usual, then each ratio against its baseline.
-class RatioReporter : public benchmark::ConsoleReporter
-{
+class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(OO_None) {}
 
@@ -265,7 +263,7 @@ private:
     }
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

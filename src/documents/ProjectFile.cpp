@@ -4,8 +4,7 @@
 
 #include "documents/ProjectFileSyntax.h"
 
-namespace quorvane
-{
+namespace quorvane {
 
 const QString FontSettingWarning =
     QStringLiteral("Warning: This file was last edited on a computer with a different\r\n"
@@ -38,8 +37,8 @@ QString SceneCountText(int n)
 
 QString InfoReadText(const QString& sceneName, const QString& information)
 {
-    return QStringLiteral("TITLE: ") + sceneName + QStringLiteral("\r\n") +
-           DecodeLineBreaks(information);
+    return QStringLiteral("TITLE: ") + sceneName + QStringLiteral("\r\n")
+           + DecodeLineBreaks(information);
 }
 
 QString EncodeLineBreaks(const QString& text)
@@ -79,4 +78,4 @@ QString HolderPicturePath(const QString& programFolder)
     return programFolder + QStringLiteral("/arrows/holder.jpg");
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -8,8 +8,7 @@
 
 #include "model/Scene.h"
 
-namespace quorvane
-{
+namespace quorvane {
 
 // The warning shown when a file was written at another twips-per-pixel setting.
 extern const QString FontSettingWarning;
@@ -48,7 +47,7 @@ struct ReadResult {
 
 struct WriteResult {
     bool Ok = false;
-    QString Reason; // why the write failed; empty on success
+    QString Reason;  // why the write failed; empty on success
 };
 
 // The bytes of a project file holding scenes 0..count-1 (count is clipped to
@@ -82,4 +81,4 @@ QString DecodeLineBreaks(const QString& text);
 // The path that a PicName of "~holder~" stands for.
 QString HolderPicturePath(const QString& programFolder);
 
-} // namespace quorvane
+}  // namespace quorvane

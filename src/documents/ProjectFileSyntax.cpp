@@ -5,11 +5,9 @@
 #include <array>
 #include <cstring>
 
-namespace quorvane
-{
+namespace quorvane {
 
-namespace
-{
+namespace {
 
 constexpr std::array<QLatin1StringView, int(ProjectKey::Count)> KeyLines = {
     QLatin1StringView("*SceneName"),
@@ -67,7 +65,7 @@ bool EqualsIgnoringCase(QByteArrayView text, QByteArrayView word)
     return text.size() == word.size() && qstrnicmp(text.data(), word.data(), word.size()) == 0;
 }
 
-} // namespace
+}  // namespace
 
 QLatin1StringView KeyLine(ProjectKey key)
 {
@@ -78,8 +76,8 @@ std::optional<ProjectKey> KeyOfLine(QByteArrayView line)
 {
     // Keys are short; comparing the length first keeps a huge line cheap.
     for (int i = 0; i < int(KeyLines.size()); ++i) {
-        if (line.size() == KeyLines[i].size() &&
-            std::memcmp(line.data(), KeyLines[i].data(), line.size()) == 0)
+        if (line.size() == KeyLines[i].size()
+            && std::memcmp(line.data(), KeyLines[i].data(), line.size()) == 0)
             return ProjectKey(i);
     }
     return std::nullopt;
@@ -156,4 +154,4 @@ std::optional<bool> ParseFlag(QByteArrayView text)
     return false;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -5,8 +5,7 @@
 
 #include <optional>
 
-namespace quorvane
-{
+namespace quorvane {
 
 // The key lines of a record, in the order the writer puts them.
 enum class ProjectKey {
@@ -69,4 +68,4 @@ std::optional<double> ParseDecimal(QByteArrayView text);
 // "True"/"False" in any letter case, or a number (0 is false, any other true).
 std::optional<bool> ParseFlag(QByteArrayView text);
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -8,18 +8,15 @@
 #include "documents/ProjectFileSyntax.h"
 #include "documents/TextEncoding.h"
 
-namespace quorvane
-{
+namespace quorvane {
 
-namespace
-{
+namespace {
 
 // Builds the file straight into Windows-1252 bytes, the common case. Stops
 // taking text once a character has no Windows-1252 byte. Keeps its own fill
 // mark, as a million small appends through QByteArray cost more than the
 // text itself.
-class Windows1252Sink
-{
+class Windows1252Sink {
 public:
     bool Fits = true;
 
@@ -56,8 +53,7 @@ private:
 };
 
 // Builds the file as text, to be written as UTF-8.
-class TextSink
-{
+class TextSink {
 public:
     QString Out;
 
@@ -65,8 +61,7 @@ public:
     void Text(QStringView text) { Out += text; }
 };
 
-template <typename Sink> class RecordBuilder
-{
+template <typename Sink> class RecordBuilder {
 public:
     explicit RecordBuilder(Sink& out) : Out(out) {}
 
@@ -216,10 +211,10 @@ template <typename Sink> void AppendRecord(Sink& out, const Scene& s, int i, qin
     for (int j = 1; j <= tagBound; ++j)
         r.Value(j, j < s.TagToolTip.size() ? QStringView(s.TagToolTip[j]) : QStringView());
 
-    out.Ascii("\r\n"); // the empty line that ends the record
+    out.Ascii("\r\n");  // the empty line that ends the record
 }
 
-} // namespace
+}  // namespace
 
 QByteArray ProjectFileBytes(SceneTable& scenes, int count, qint16 twipsPerPixelX)
 {
@@ -261,4 +256,4 @@ WriteResult WriteProjectFile(const QString& path, SceneTable& scenes, int count,
     return {true, QString()};
 }
 
-} // namespace quorvane
+}  // namespace quorvane

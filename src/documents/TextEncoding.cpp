@@ -7,11 +7,9 @@
 #include <emmintrin.h>
 #endif
 
-namespace quorvane
-{
+namespace quorvane {
 
-namespace
-{
+namespace {
 
 // Characters of bytes 0x80..0x9F. The five bytes Windows leaves undefined
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control of the same number, as
@@ -72,12 +70,12 @@ bool StartsWithBom(QByteArrayView bytes)
     return bytes.startsWith("\xEF\xBB\xBF");
 }
 
-} // namespace
+}  // namespace
 
 bool IsAscii(QByteArrayView bytes)
 {
-    return AsciiPrefix(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) ==
-           bytes.size();
+    return AsciiPrefix(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())
+           == bytes.size();
 }
 
 bool IsValidUtf8(QByteArrayView bytes)
@@ -102,7 +100,7 @@ bool IsValidUtf8(QByteArrayView bytes)
             extra = 3;
             cp = b & 0x07;
         } else {
-            return false; // continuation byte out of place, overlong lead or beyond U+10FFFF
+            return false;  // continuation byte out of place, overlong lead or beyond U+10FFFF
         }
         if (n - i <= extra)
             return false;
@@ -113,8 +111,8 @@ bool IsValidUtf8(QByteArrayView bytes)
             cp = (cp << 6) | (c & 0x3F);
         }
         // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8.
-        if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
+        if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF))
+            || (cp >= 0xD800 && cp <= 0xDFFF))
             return false;
         i += extra + 1;
     }
@@ -209,4 +207,4 @@ QByteArray EncodeProjectText(const QString& text)
     return text.toUtf8();
 }
 
-} // namespace quorvane
+}  // namespace quorvane

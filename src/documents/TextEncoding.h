@@ -6,8 +6,7 @@
 
 #include <optional>
 
-namespace quorvane
-{
+namespace quorvane {
 
 // Project files are 8-bit text from older machines or UTF-8 from newer ones.
 // Reading takes UTF-8 when the bytes are valid UTF-8 (a leading byte-order mark
@@ -30,4 +29,4 @@ QString FromWindows1252(QByteArrayView bytes);
 // unspecified) when a character has no Windows-1252 byte.
 bool WriteWindows1252(QStringView text, char* dest);
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -4,8 +4,7 @@
 
 using namespace quorvane;
 
-namespace
-{
+namespace {
 
 QByteArray Lines(const QStringList& lines)
 {
@@ -34,10 +33,9 @@ const QStringList Good = {"*SceneName",
                           "",
                           "*SceneName"};
 
-} // namespace
+}  // namespace
 
-class ProjectFileErrorsTest : public QObject
-{
+class ProjectFileErrorsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -45,7 +43,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("entries"); // scene list entries read before the error
+        QTest::addColumn<int>("entries");  // scene list entries read before the error
 
         auto row = [](const char* name, const QStringList& tail, const char* message,
                       int entries = 2) {

@@ -8,8 +8,7 @@
 
 using namespace quorvane;
 
-namespace
-{
+namespace {
 
 // Joins lines as a written file holds them: each ends with CR LF.
 QByteArray Lines(const QStringList& lines)
@@ -141,8 +140,7 @@ Scene AsRead(Scene s, qint16 twips)
     return s;
 }
 
-class RandomTables
-{
+class RandomTables {
 public:
     explicit RandomTables(quint32 seed) : Rng(seed) {}
 
@@ -224,10 +222,9 @@ private:
     }
 };
 
-} // namespace
+}  // namespace
 
-class ProjectFileTest : public QObject
-{
+class ProjectFileTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -251,7 +248,7 @@ private slots:
         const QString path = dir.filePath("fuse.zvq");
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(QByteArray(5000, 'x')); // longer than the new file
+        old.write(QByteArray(5000, 'x'));  // longer than the new file
         old.close();
 
         SceneTable table{FusePanel()};
@@ -408,7 +405,7 @@ private slots:
         table[2].SceneText = "a\rb";
         const ReadResult one = ReadProjectFileBytes(ProjectFileBytes(table, 1, 15), "/p");
         QCOMPARE(one.Entries.size(), 1);
-        QCOMPARE(table[2].SceneText, QString("a\rb")); // not written, not encoded
+        QCOMPARE(table[2].SceneText, QString("a\rb"));  // not written, not encoded
         // A count past the table writes the scenes there are.
         QCOMPARE(ReadProjectFileBytes(ProjectFileBytes(table, 9, 15), "/p").Entries.size(), 3);
     }
@@ -416,7 +413,7 @@ private slots:
     void unequalArraysInAGroupStillReadBack()
     {
         Scene s = FusePanel();
-        s.ArrowText << "extra"; // one element past the other arrow arrays
+        s.ArrowText << "extra";  // one element past the other arrow arrays
         SceneTable table{s};
         const ReadResult read = ReadProjectFileBytes(ProjectFileBytes(table, 1, 15), "/p");
         QVERIFY(read.Ok());
@@ -557,11 +554,11 @@ private slots:
     void lenientValues()
     {
         const QByteArray file =
-            Lines({"*SceneName", "0)First", "*CheckBox", "0)true", // only exact "True" checks
+            Lines({"*SceneName", "0)First", "*CheckBox", "0)true",  // only exact "True" checks
                    "*LargestArraySize", "0)3", "*ArrowVisible", "0)TRUE", "1)false", "2)-1",
-                   "3)2,5", "*ArrowBlinkingArray", "1)True", "2)yes", // not True/False: left alone
-                   "*SceneTextFontSize", "7)8,25",       // index of a scalar is not used
-                   "*Unknown", "no bracket here", "5)x", // unknown key and its lines
+                   "3)2,5", "*ArrowBlinkingArray", "1)True", "2)yes",  // not True/False: left alone
+                   "*SceneTextFontSize", "7)8,25",        // index of a scalar is not used
+                   "*Unknown", "no bracket here", "5)x",  // unknown key and its lines
                    "", "0)between records", "", "*SceneName", "1)Second", "*CheckBox", "1)True",
                    // No record name: fields go to the scene named last.
                    "", "*VertMax", "0)-32768", "*HorizValue", "0)-2147483648", ""});

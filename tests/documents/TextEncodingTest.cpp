@@ -4,8 +4,7 @@
 
 using namespace quorvane;
 
-class TextEncodingTest : public QObject
-{
+class TextEncodingTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -94,7 +93,7 @@ private slots:
     void windows1252WriteAtAnyPlace_data()
     {
         QTest::addColumn<QChar>("character");
-        QTest::addColumn<int>("byte"); // -1: no Windows-1252 byte
+        QTest::addColumn<int>("byte");  // -1: no Windows-1252 byte
         QTest::newRow("ASCII") << QChar(u'z') << int('z');
         QTest::newRow("e acute, as Latin-1") << QChar(0x00E9) << 0xE9;
         QTest::newRow("y diaeresis, last of Latin-1") << QChar(0x00FF) << 0xFF;
