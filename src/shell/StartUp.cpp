@@ -201,21 +201,24 @@ void frmMain::SetLinkCaption(QAction* item, const QString& caption)
     item->setText(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
+void frmMain::AddWebLinkItems()
+{
+    const int index = int(mnuURLarray.size());
+    QAction* go = mnuGoTo->addAction(QString());
+    QAction* del = mnuDeleteURL->addAction(QString());
+    connect(go, &QAction::triggered, this, [this, index] { mnuURLarray_Click(index); });
+    connect(del, &QAction::triggered, this, [this, index] { mnuDeleteURLarray_Click(index); });
+    mnuURLarray << go;
+    mnuDeleteURLarray << del;
+}
+
 void frmMain::LoadWebLinks(const QByteArray& fileBytes)
 {
     const QList<WebLink> links = ParseWebLinks(fileBytes);
     for (qsizetype k = 1; k <= links.size(); ++k) {
         // Items that exist from an earlier run of start-up are kept.
-        if (k >= mnuURLarray.size()) {
-            const int index = int(k);
-            QAction* go = mnuGoTo->addAction(QString());
-            QAction* del = mnuDeleteURL->addAction(QString());
-            connect(go, &QAction::triggered, this, [this, index] { mnuURLarray_Click(index); });
-            connect(del, &QAction::triggered, this,
-                    [this, index] { mnuDeleteURLarray_Click(index); });
-            mnuURLarray << go;
-            mnuDeleteURLarray << del;
-        }
+        if (k >= mnuURLarray.size())
+            AddWebLinkItems();
         const WebLink& link = links[k - 1];
         SetLinkCaption(mnuURLarray[k], link.Caption);
         mnuURLarray[k]->setVisible(link.Shown);

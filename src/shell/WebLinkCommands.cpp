@@ -46,6 +46,37 @@ void frmMain::mnuDeleteURLarray_Click(int index)
     WriteWebLinks();
 }
 
+void frmMain::mnuAddURL_Click()
+{
+    frmSceneSave->show();
+    cmdCancel->show();
+    cmdSaveScene->hide();  // the action buttons share one place
+    cmdAddURL->show();
+    SetPanelDefaultButton(cmdAddURL);
+    txtSceneSave->setFocus();
+    SetCommandAvailability(false, true);
+    lblSceneName->setText(QStringLiteral("Example: https://www.example.com"));
+    lblSceneName->show();
+}
+
+void frmMain::cmdAddURL_Click()
+{
+    const QString caption = txtSceneSave->toPlainText();
+    // A deleted entry's slot is taken again before the list grows.
+    qsizetype slot = 1;
+    while (slot < mnuURLarray.size() && mnuURLarray[slot]->isVisible())
+        ++slot;
+    if (slot == mnuURLarray.size())
+        AddWebLinkItems();
+    SetLinkCaption(mnuURLarray[slot], caption);
+    mnuURLarray[slot]->setVisible(true);
+    mnuDeleteURLarray[slot]->setVisible(true);
+    for (qsizetype i = 0; i < mnuURLarray.size(); ++i)
+        SetLinkCaption(mnuDeleteURLarray[i], LinkCaption(mnuURLarray[i]));
+    WriteWebLinks();
+    CloseEditPanel();
+}
+
 void frmMain::WriteWebLinks()
 {
     QList<WebLink> links;

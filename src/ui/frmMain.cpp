@@ -119,6 +119,8 @@ void frmMain::ConnectHandlers()
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(Timer3, &QTimer::timeout, this, [this] { Timer3_Timer(); });
     connect(Timer4, &QTimer::timeout, this, [this] { Timer4_Timer(); });
+    connect(mnuAddURL, &QAction::triggered, this, [this] { mnuAddURL_Click(); });
+    connect(cmdAddURL, &QPushButton::clicked, this, [this] { cmdAddURL_Click(); });
     connect(mnuShowHelp, &QAction::triggered, this, [this] { mnuShowHelp_Click(); });
     connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
     connect(mnuCheckMarkSearch, &QAction::triggered, this, [this] { mnuCheckMarkSearch_Click(); });

@@ -246,6 +246,9 @@ public:
 
     // ---- shell: web links and help --------------------------------------------
     void mnuURLarray_Click(int index);
+    void AddWebLinkItems();  // one more entry in both link submenus
+    void mnuAddURL_Click();
+    void cmdAddURL_Click();
     void mnuDeleteURLarray_Click(int index);
     void WriteWebLinks();
     void mnuShowHelp_Click();
