@@ -10,21 +10,6 @@ using namespace quorvane;
 
 namespace {
 
-// Every array of the arrow group takes the upper bound `bound`; new entries
-// start empty, false or 0.
-void SizeArrowArrays(Scene& s, int bound)
-{
-    const qsizetype size = qsizetype(bound) + 1;
-    s.ArrowColorArray.resize(size);
-    s.ArrowBlinkingArray.resize(size, false);
-    s.ArrowStartTopArray.resize(size, 0);
-    s.ArrowStartLeftArray.resize(size, 0);
-    s.ArrowDirectionArray.resize(size);
-    s.ArrowVisible.resize(size, false);
-    s.ArrowText.resize(size);
-    s.ArrowSizeArray.resize(size);
-}
-
 void RunSizeCommand(frmMain& w, const QString& sizeText)
 {
     if (sizeText == QLatin1String("75%"))
@@ -65,7 +50,7 @@ void AddArrow(frmMain& w, Scene& s)
     const int k = w.ArrowCount;
     QLabel* a = w.LoadArrowElement();
     w.SetArrowIcon(k, NewArrowIcon(w.DefaultArrowColor));
-    SizeArrowArrays(s, qMax(k, s.ArrowBound()));
+    s.SizeArrowArrays(qMax(k, s.ArrowBound()));
     s.ArrowDirectionArray[k] = QStringLiteral("Right");
     s.ArrowColorArray[k] = w.DefaultArrowColor;
     w.PlaceCanvasElement(a, 10, 10);

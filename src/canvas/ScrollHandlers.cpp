@@ -11,25 +11,10 @@ namespace {
 // arrays of a group keep one upper bound; nothing is ever cut off.
 void CoverLoadedElements(Scene& s, int arrows, int tags)
 {
-    if (s.ArrowBound() < arrows) {
-        const qsizetype n = qsizetype(arrows) + 1;
-        s.ArrowColorArray.resize(n);
-        s.ArrowBlinkingArray.resize(n, false);
-        s.ArrowDirectionArray.resize(n);
-        s.ArrowStartTopArray.resize(n, 0);
-        s.ArrowStartLeftArray.resize(n, 0);
-        s.ArrowSizeArray.resize(n);
-        s.ArrowVisible.resize(n, false);
-        s.ArrowText.resize(n);
-    }
-    if (s.TagBound() < tags) {
-        const qsizetype n = qsizetype(tags) + 1;
-        s.lblTagStartLeft.resize(n, 0);
-        s.lblTagStartTop.resize(n, 0);
-        s.TagVisible.resize(n, false);
-        s.TagVerbage.resize(n);
-        s.TagToolTip.resize(n);
-    }
+    if (s.ArrowBound() < arrows)
+        s.SizeArrowArrays(arrows);
+    if (s.TagBound() < tags)
+        s.SizeTagArrays(tags);
 }
 
 }  // namespace

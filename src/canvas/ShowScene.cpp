@@ -14,30 +14,6 @@ using namespace quorvane;
 
 namespace {
 
-// Every array of a group shares the upper bound the display works from.
-void SizeArrowGroup(Scene& s, int n)
-{
-    const qsizetype size = qsizetype(n) + 1;
-    s.ArrowColorArray.resize(size);
-    s.ArrowBlinkingArray.resize(size, false);
-    s.ArrowDirectionArray.resize(size);
-    s.ArrowStartTopArray.resize(size, 0);
-    s.ArrowStartLeftArray.resize(size, 0);
-    s.ArrowSizeArray.resize(size);
-    s.ArrowVisible.resize(size, false);
-    s.ArrowText.resize(size);
-}
-
-void SizeTagGroup(Scene& s, int m)
-{
-    const qsizetype size = qsizetype(m) + 1;
-    s.lblTagStartLeft.resize(size, 0);
-    s.lblTagStartTop.resize(size, 0);
-    s.TagVisible.resize(size, false);
-    s.TagVerbage.resize(size);
-    s.TagToolTip.resize(size);
-}
-
 // A value the bar cannot hold is refused, as the bar itself would.
 void SetBarValue(QScrollBar* bar, qint64 value)
 {
@@ -117,7 +93,7 @@ void frmMain::ShowScene()
     // Arrows, each rebuilt through the commands that make it, which also store
     // the normal form of an unknown size, direction or colour text.
     const int n = CanvasScene()->ArrowBound();
-    SizeArrowGroup(*CanvasScene(), n);
+    CanvasScene()->SizeArrowArrays(n);
     for (int i = 1; i <= n; ++i) {
         SelectedIndex = qint16(i);
         QLabel* a = LoadArrowElement();
@@ -156,7 +132,7 @@ void frmMain::ShowScene()
 
     // Tags
     const int m = CanvasScene()->TagBound();
-    SizeTagGroup(*CanvasScene(), m);
+    CanvasScene()->SizeTagArrays(m);
     for (int i = 1; i <= m; ++i) {
         SelectedIndex = qint16(i);
         QLabel* g = LoadTagElement();

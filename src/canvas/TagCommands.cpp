@@ -58,12 +58,7 @@ void frmMain::AddTag()
         return;
     ++TagCount;
     const int k = TagCount;
-    const qsizetype size = qMax<qsizetype>(k, s->TagBound()) + 1;
-    s->lblTagStartTop.resize(size, 0);
-    s->lblTagStartLeft.resize(size, 0);
-    s->TagVisible.resize(size, false);
-    s->TagVerbage.resize(size);
-    s->TagToolTip.resize(size);
+    s->SizeTagArrays(qMax(k, s->TagBound()));
     QLabel* g = LoadTagElement();
     SetTagCaption(g, QStringLiteral("TAG"));
     PlaceCanvasElement(g, 10, 10);

@@ -4,25 +4,48 @@ namespace quorvane {
 
 void Scene::ResetArrowArrays(int upperBound)
 {
-    const qsizetype n = qsizetype(upperBound) + 1;
-    ArrowColorArray = QList<QString>(n);
-    ArrowBlinkingArray = QList<bool>(n, false);
-    ArrowDirectionArray = QList<QString>(n);
-    ArrowStartTopArray = QList<qint16>(n, 0);
-    ArrowStartLeftArray = QList<qint16>(n, 0);
-    ArrowSizeArray = QList<QString>(n);
-    ArrowVisible = QList<bool>(n, false);
-    ArrowText = QList<QString>(n);
+    ArrowColorArray.clear();
+    ArrowBlinkingArray.clear();
+    ArrowDirectionArray.clear();
+    ArrowStartTopArray.clear();
+    ArrowStartLeftArray.clear();
+    ArrowSizeArray.clear();
+    ArrowVisible.clear();
+    ArrowText.clear();
+    SizeArrowArrays(upperBound);
 }
 
 void Scene::ResetTagArrays(int upperBound)
 {
+    lblTagStartLeft.clear();
+    lblTagStartTop.clear();
+    TagVisible.clear();
+    TagVerbage.clear();
+    TagToolTip.clear();
+    SizeTagArrays(upperBound);
+}
+
+void Scene::SizeArrowArrays(int upperBound)
+{
     const qsizetype n = qsizetype(upperBound) + 1;
-    lblTagStartLeft = QList<qint16>(n, 0);
-    lblTagStartTop = QList<qint16>(n, 0);
-    TagVisible = QList<bool>(n, false);
-    TagVerbage = QList<QString>(n);
-    TagToolTip = QList<QString>(n);
+    ArrowColorArray.resize(n);
+    ArrowBlinkingArray.resize(n, false);
+    ArrowDirectionArray.resize(n);
+    ArrowStartTopArray.resize(n, 0);
+    ArrowStartLeftArray.resize(n, 0);
+    ArrowSizeArray.resize(n);
+    ArrowVisible.resize(n, false);
+    ArrowText.resize(n);
+}
+
+void Scene::SizeTagArrays(int upperBound)
+{
+    const qsizetype n = qsizetype(upperBound) + 1;
+    lblTagStartLeft.resize(n, 0);
+    lblTagStartTop.resize(n, 0);
+    TagVisible.resize(n, false);
+    TagVerbage.resize(n);
+    TagToolTip.resize(n);
 }
 
 }  // namespace quorvane

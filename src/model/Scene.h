@@ -60,6 +60,10 @@ struct Scene {
     // empty, 0 or false.
     void ResetArrowArrays(int upperBound);
     void ResetTagArrays(int upperBound);
+    // Give every array of the group the upper bound, keeping the elements that
+    // stay; new elements are empty, 0 or false.
+    void SizeArrowArrays(int upperBound);
+    void SizeTagArrays(int upperBound);
 };
 
 // The scenes of one open file, in list order.
