@@ -12,43 +12,120 @@ namespace quorvane {
 
 namespace {
 
+// Writes "index)" at p; returns the end. Most indices are element numbers
+// below 100.
+Q_ALWAYS_INLINE char* PutIndex(char* p, int index)
+{
+    if (unsigned(index) < 10) {
+        p[0] = char('0' + index);
+        p[1] = ')';
+        return p + 2;
+    }
+    if (unsigned(index) < 100) {
+        p[0] = char('0' + index / 10);
+        p[1] = char('0' + index % 10);
+        p[2] = ')';
+        return p + 3;
+    }
+    p = std::to_chars(p, p + 11, index).ptr;
+    *p = ')';
+    return p + 1;
+}
+
+char* PutLineEnd(char* p)
+{
+    p[0] = '\r';
+    p[1] = '\n';
+    return p + 2;
+}
+
+constexpr qsizetype ShortText = 8;
+
+// Room for "index)" and a line end around a value.
+constexpr qsizetype LineFrame = 16;
+
 // Builds the file straight into Windows-1252 bytes, the common case. Stops
-// taking text once a character has no Windows-1252 byte. Keeps its own fill
-// mark, as a million small appends through QByteArray cost more than the
-// text itself.
+// taking text once a character has no Windows-1252 byte. Writes each line
+// in place through its own fill mark: a million small appends through
+// QByteArray, or small memcpy calls, cost more than the text itself.
 class Windows1252Sink {
 public:
     bool Fits = true;
 
     void Ascii(QByteArrayView text)
     {
-        std::memcpy(Room(text.size()), text.data(), size_t(text.size()));
-        Used += text.size();
+        char* p = Room(text.size());
+        std::memcpy(p, text.data(), size_t(text.size()));
+        Pos = p + text.size();
     }
 
-    void Text(QStringView text)
+    void TextLine(int index, QStringView text)
     {
-        if (!Fits)
-            return;
-        Fits = WriteWindows1252(text, Room(text.size()));
-        Used += text.size();
+        const qsizetype n = text.size();
+        char* p = PutIndex(Room(LineFrame + n), index);
+        if (n <= ShortText) {
+            // Short values ("Red", "100%", "True") are mostly ASCII: copied
+            // here, with the table only when a character is not.
+            const auto* src = reinterpret_cast<const char16_t*>(text.utf16());
+            char16_t any = 0;
+            for (qsizetype i = 0; i < n; ++i) {
+                any |= src[i];
+                p[i] = char(src[i]);
+            }
+            if (any >= 0x80 && Fits)
+                Fits = WriteWindows1252(text, p);
+        } else if (Fits) {
+            Fits = WriteWindows1252(text, p);
+        }
+        Pos = PutLineEnd(p + n);
+    }
+
+    void NumberLine(int index, qint64 number)
+    {
+        char* p = PutIndex(Room(LineFrame + 20), index);
+        p = std::to_chars(p, p + 20, number).ptr;
+        Pos = PutLineEnd(p);
+    }
+
+    void FlagLine(int index, bool flag)
+    {
+        char* p = PutIndex(Room(LineFrame + 5), index);
+        if (flag) {
+            std::memcpy(p, "True\r\n", 6);
+            Pos = p + 6;
+        } else {
+            std::memcpy(p, "False\r\n", 7);
+            Pos = p + 7;
+        }
     }
 
     QByteArray Take()
     {
-        Buffer.truncate(Used);
+        Buffer.truncate(Used());
         return std::move(Buffer);
     }
 
 private:
     QByteArray Buffer;
-    qsizetype Used = 0;
+    char* Pos = nullptr;
+    char* Limit = nullptr;
 
     char* Room(qsizetype n)
     {
-        if (Used + n > Buffer.size())
-            Buffer.resize(std::max(Used + n, 2 * Buffer.size() + 4096));
-        return Buffer.data() + Used;
+        if (Limit - Pos < n)
+            Grow(n);
+        return Pos;
+    }
+
+    // Pos stays null until the first room is made.
+    qsizetype Used() const { return Pos ? Pos - Buffer.constData() : 0; }
+
+    Q_NEVER_INLINE void Grow(qsizetype n)
+    {
+        const qsizetype used = Used();
+        Buffer.resize(std::max(used + n, 2 * Buffer.size() + 4096));
+        Pos = Buffer.data() + used;
+        Limit = Buffer.data() + Buffer.size();
     }
 };
 
@@ -58,7 +135,33 @@ public:
     QString Out;
 
     void Ascii(QByteArrayView text) { Out += QLatin1StringView(text.data(), text.size()); }
-    void Text(QStringView text) { Out += text; }
+
+    void TextLine(int index, QStringView text)
+    {
+        Index(index);
+        Out += text;
+        Out += QLatin1StringView("\r\n");
+    }
+
+    void NumberLine(int index, qint64 number)
+    {
+        char line[48];
+        Ascii(QByteArrayView(
+            line, PutLineEnd(std::to_chars(PutIndex(line, index), line + 45, number).ptr) - line));
+    }
+
+    void FlagLine(int index, bool flag)
+    {
+        Index(index);
+        Out += flag ? QLatin1StringView("True\r\n") : QLatin1StringView("False\r\n");
+    }
+
+private:
+    void Index(int index)
+    {
+        char digits[16];
+        Ascii(QByteArrayView(digits, PutIndex(digits, index) - digits));
+    }
 };
 
 template <typename Sink> class RecordBuilder {
@@ -71,37 +174,17 @@ public:
         Out.Ascii("\r\n");
     }
 
-    void Value(int index, QStringView value)
-    {
-        Index(index);
-        Out.Text(value);
-        Out.Ascii("\r\n");
-    }
-
-    void Number(int index, qint64 number)
-    {
-        // "index)number" and the line end in one piece.
-        char line[48];
-        char* end = std::to_chars(line, line + 20, index).ptr;
-        *end++ = ')';
-        end = std::to_chars(end, end + 21, number).ptr;
-        *end++ = '\r';
-        *end++ = '\n';
-        Out.Ascii(QByteArrayView(line, end - line));
-    }
+    void Value(int index, QStringView value) { Out.TextLine(index, value); }
+    void Number(int index, qint64 number) { Out.NumberLine(index, number); }
 
     void Optional(int index, const OptionalValue& value)
     {
         Value(index, value ? QStringView(*value) : QStringView());
     }
 
-    void Element(int j, const QString& text) { Value(j, text); }
-    void Element(int j, bool flag)
-    {
-        Index(j);
-        Out.Ascii(flag ? QByteArrayView("True\r\n") : QByteArrayView("False\r\n"));
-    }
-    void Element(int j, qint16 number) { Number(j, number); }
+    void Element(int j, const QString& text) { Out.TextLine(j, text); }
+    void Element(int j, bool flag) { Out.FlagLine(j, flag); }
+    void Element(int j, qint16 number) { Out.NumberLine(j, number); }
 
     // One value line per element 0..bound. Elements missing from a short array
     // are written as their empty value, so the group stays readable under the
@@ -118,14 +201,6 @@ public:
 
 private:
     Sink& Out;
-
-    void Index(int index)
-    {
-        char digits[24];
-        char* end = std::to_chars(digits, digits + 20, index).ptr;
-        *end++ = ')';
-        Out.Ascii(QByteArrayView(digits, end - digits));
-    }
 };
 
 // The bound a group declares: the largest of its arrays, so no element is
