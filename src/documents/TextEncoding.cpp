@@ -30,6 +30,34 @@ int Windows1252Byte(char16_t c)
     return -1;
 }
 
+bool NarrowByTable(const char16_t* src, char* dest, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i) {
+        const int b = Windows1252Byte(src[i]);
+        if (b < 0)
+            return false;
+        dest[i] = char(b);
+    }
+    return true;
+}
+
+#ifdef __SSE2__
+// Writes eight characters that are each their own byte (at most 0xFF and
+// outside 0x80..0x9F); false, with nothing written, when one is not.
+bool Narrow8(const char16_t* src, char* dest)
+{
+    const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+    const __m128i wide = _mm_and_si128(chars, _mm_set1_epi16(short(0xFF00)));
+    const __m128i c1 =
+        _mm_cmpeq_epi16(_mm_and_si128(chars, _mm_set1_epi16(short(0xFFE0))), _mm_set1_epi16(0x80));
+    const __m128i other = _mm_or_si128(wide, c1);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(other, _mm_setzero_si128())) != 0xFFFF)
+        return false;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(dest), _mm_packus_epi16(chars, chars));
+    return true;
+}
+#endif
+
 constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
 
 // Length of the leading run of ASCII bytes, eight at a time.
@@ -137,36 +165,26 @@ bool WriteWindows1252(QStringView text, char* dest)
 {
     const auto* src = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
 #ifdef __SSE2__
-        // Eight characters at a time while each is its own byte: at most 0xFF
-        // and outside 0x80..0x9F. Any other goes through the table below.
-        if (n - i >= 8) {
-            const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-            const __m128i wide = _mm_and_si128(chars, _mm_set1_epi16(short(0xFF00)));
-            const __m128i c1 = _mm_cmpeq_epi16(_mm_and_si128(chars, _mm_set1_epi16(short(0xFFE0))),
-                                               _mm_set1_epi16(0x80));
-            const __m128i other = _mm_or_si128(wide, c1);
-            if (_mm_movemask_epi8(_mm_cmpeq_epi8(other, _mm_setzero_si128())) == 0xFFFF) {
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(dest + i),
-                                 _mm_packus_epi16(chars, chars));
-                i += 8;
-                continue;
-            }
-        }
-        const qsizetype stop = std::min(n, i + 8);
-#else
-        const qsizetype stop = n;
-#endif
-        for (; i < stop; ++i) {
-            const int b = Windows1252Byte(src[i]);
-            if (b < 0)
+    if (n >= 8) {
+        // Eight characters at a time; the last eight may overlap the ones
+        // before, which only writes the same bytes again.
+        for (qsizetype i = 0;; i += 8) {
+            i = std::min(i, n - 8);
+            if (!Narrow8(src + i, dest + i) && !NarrowByTable(src + i, dest + i, 8))
                 return false;
-            dest[i] = char(b);
+            if (i + 8 >= n)
+                return true;
         }
     }
-    return true;
+#endif
+    // Short texts: copied as if ASCII, then through the table if they are not.
+    char16_t any = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        any |= src[i];
+        dest[i] = char(src[i]);
+    }
+    return any < 0x80 || NarrowByTable(src, dest, n);
 }
 
 TextCodec DetectCodec(QByteArrayView bytes)
