@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "documents/ProjectFile.h"
 #include "documents/ProjectFileSyntax.h"
@@ -115,6 +116,9 @@ private:
     const qint64 ElementAllowance;
     const QString& ProgramFolder;
     const Scene Fresh;
+    // Per scene: whether this read has sized its arrow group (bit 0) or its
+    // tag group (bit 1).
+    std::vector<quint8> GroupsSized = std::vector<quint8>(1, 0);
 
     // The last short text of each key, so that the few values that repeat
     // element after element ("Red", "100%", "Right") share one string.
@@ -338,8 +342,10 @@ private:
         // a key missing from a record leaves that field fresh. Copies of one
         // fresh scene share its arrays until a bound replaces them, which
         // spares allocating arrays only to drop them.
-        if (index == Result.Scenes.size())
+        if (index == Result.Scenes.size()) {
             Result.Scenes.append(Fresh);
+            GroupsSized.push_back(0);
+        }
         Cur = Result.Scenes.data() + index;
         Cur->SceneName = Decode(v.Value);
         Result.Entries.append({Cur->SceneName, false});
@@ -360,6 +366,21 @@ private:
         Result.Scenes[index].CheckBox = checked ? QStringLiteral("True") : QStringLiteral("False");
     }
 
+    static constexpr quint8 ArrowGroup = 1;
+    static constexpr quint8 TagGroup = 2;
+
+    // A scene's group is fresh until this read first sizes it: scenes start
+    // as fresh copies and take no element before their group is sized. Growing
+    // a fresh group gives what re-creating it would, allocating each array
+    // once rather than twice.
+    bool FirstSizing(quint8 group)
+    {
+        quint8& sized = GroupsSized[size_t(Result.CurrentSceneIndex)];
+        const bool first = !(sized & group);
+        sized |= group;
+        return first;
+    }
+
     void Value(const ValueLine& v)
     {
         Scene& s = *Cur;
@@ -371,7 +392,10 @@ private:
         case ProjectKey::LargestArraySize: {
             int n = 0;
             if (Bound(v.Value, n)) {
-                s.ResetArrowArrays(n);
+                if (FirstSizing(ArrowGroup))
+                    s.SizeArrowArrays(n);
+                else
+                    s.ResetArrowArrays(n);
                 ArrowsSizedFor = Result.CurrentSceneIndex;
             }
             return;
@@ -379,7 +403,10 @@ private:
         case ProjectKey::LargestTagArraySize: {
             int m = 0;
             if (Bound(v.Value, m)) {
-                s.ResetTagArrays(m);
+                if (FirstSizing(TagGroup))
+                    s.SizeTagArrays(m);
+                else
+                    s.ResetTagArrays(m);
                 TagsSizedFor = Result.CurrentSceneIndex;
             }
             return;

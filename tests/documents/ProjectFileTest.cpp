@@ -544,6 +544,52 @@ private slots:
         QVERIFY(read.Scenes[1].Information.isEmpty());
     }
 
+    // A bound read again for a scene re-creates its group: the elements read
+    // under the first bound are gone, whether the second comes in the same
+    // record or in a later one without a name.
+    void boundReadAgainClearsTheGroup_data()
+    {
+        QTest::addColumn<QStringList>("second");
+        QTest::newRow("same record")
+            << QStringList{"*LargestArraySize", "0)2", "*LargestTagArraySize", "0)1"};
+        QTest::newRow("later record without a name")
+            << QStringList{"", "*LargestArraySize", "0)2", "*LargestTagArraySize", "0)1"};
+    }
+
+    void boundReadAgainClearsTheGroup()
+    {
+        QFETCH(QStringList, second);
+        const QStringList first = {"*SceneName",           "0)a",   "*LargestArraySize", "0)1",
+                                   "*LargestTagArraySize", "0)1",   "*ArrowText",        "1)old",
+                                   "*ArrowStartTopArray",  "1)7",   "*ArrowVisible",     "0)True",
+                                   "*TagVerbage",          "1)tag", "*TagVisible",       "1)True"};
+        const ReadResult read = ReadProjectFileBytes(Lines(first + second), "/p");
+        QVERIFY2(read.Ok(), qPrintable(read.Error ? read.Error->Message() : QString()));
+        Scene expected;
+        expected.SceneName = "a";
+        expected.ResetArrowArrays(2);
+        expected.ResetTagArrays(1);
+        QCOMPARE(read.Scenes[0], expected);
+    }
+
+    // Growing the table leaves each new scene's groups apart from the others:
+    // sizing and filling one scene's arrays touches no other scene.
+    void scenesDoNotShareArrays()
+    {
+        const ReadResult read = ReadProjectFileBytes(
+            Lines({"*SceneName", "0)a", "*LargestArraySize", "0)1", "*ArrowText", "1)first", "",
+                   "*SceneName", "1)b", "", "*SceneName", "2)c", "*LargestArraySize", "0)1",
+                   "*ArrowText", "0)zero", ""}),
+            "/p");
+        QVERIFY(read.Ok());
+        QCOMPARE(read.Scenes[0].ArrowText, (QList<QString>{"", "first"}));
+        QCOMPARE(read.Scenes[1].ArrowText, QList<QString>{QString()});
+        QCOMPARE(read.Scenes[2].ArrowText, (QList<QString>{"zero", ""}));
+        Scene fresh;
+        fresh.SceneName = "b";
+        QCOMPARE(read.Scenes[1], fresh);
+    }
+
     void byteOrderMarkIsSkipped()
     {
         const ReadResult read =
