@@ -190,11 +190,16 @@ bool frmMain::OpenFile()
         FileTabs->setTabText(0, ShortTabCaption(FileNameOfPath(ActiveFileName)));
     if (lstSceneNames->count() > 0)
         lstSceneNames->setCurrentRow(0);
+    const qint16 lastRead = CurrentSceneIndex;
     ChooseListedScene(0);
+    // The choice has shown scene 0 when it moved there; showing it again
+    // would only build the same canvas twice.
+    const bool shownByChoice = lastRead != 0 && CurrentSceneIndex == 0;
     if (!ViewerMode)
         lstSceneNames->setFocus();
     CurrentSceneIndex = 0;
-    ShowScene();
+    if (!shownByChoice)
+        ShowScene();
     Plat.SetBusyPointer(false);
     RevertScenes = CurrentScenes;
     StoreTabSavedScenes(*this, FileTabs->currentIndex());
