@@ -32,6 +32,35 @@ Q_ALWAYS_INLINE char* PutIndex(char* p, int index)
     return p + 1;
 }
 
+// Writes a number at p; returns the end. The file's numbers are 16-bit
+// positions and sizes, written two digits at a time.
+Q_ALWAYS_INLINE char* PutNumber(char* p, qint64 number)
+{
+    static constexpr char Pairs[] = "0001020304050607080910111213141516171819"
+                                    "2021222324252627282930313233343536373839"
+                                    "4041424344454647484950515253545556575859"
+                                    "6061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
+    if (number < 0)
+        *p++ = '-';
+    quint64 n = number < 0 ? 0 - quint64(number) : quint64(number);
+    if (n >= 100000)
+        return std::to_chars(p, p + 20, n).ptr;
+    const int length = n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : n < 10000 ? 4 : 5;
+    char* end = p + length;
+    char* q = end;
+    while (n >= 100) {
+        q -= 2;
+        std::memcpy(q, Pairs + 2 * (n % 100), 2);
+        n /= 100;
+    }
+    if (n >= 10)
+        std::memcpy(q - 2, Pairs + 2 * n, 2);
+    else
+        q[-1] = char('0' + n);
+    return end;
+}
+
 char* PutLineEnd(char* p)
 {
     p[0] = '\r';
@@ -82,9 +111,7 @@ public:
 
     void NumberLine(int index, qint64 number)
     {
-        char* p = PutIndex(Room(LineFrame + 20), index);
-        p = std::to_chars(p, p + 20, number).ptr;
-        Pos = PutLineEnd(p);
+        Pos = PutLineEnd(PutNumber(PutIndex(Room(LineFrame + 20), index), number));
     }
 
     void FlagLine(int index, bool flag)
@@ -146,8 +173,7 @@ public:
     void NumberLine(int index, qint64 number)
     {
         char line[48];
-        Ascii(QByteArrayView(
-            line, PutLineEnd(std::to_chars(PutIndex(line, index), line + 45, number).ptr) - line));
+        Ascii(QByteArrayView(line, PutLineEnd(PutNumber(PutIndex(line, index), number)) - line));
     }
 
     void FlagLine(int index, bool flag)

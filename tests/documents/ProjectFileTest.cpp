@@ -368,6 +368,26 @@ private slots:
         QCOMPARE(EncodeLineBreaks(decoded), encoded);
     }
 
+    // Numbers are written digit pair by digit pair; each length and both signs.
+    void numbersAreWrittenInFull_data()
+    {
+        QTest::addColumn<qint32>("value");
+        for (qint32 v : {0, 7, -7, 10, 99, -99, 100, 999, 1000, 9999, -10000, 32767, -32768, 99999,
+                         100000, -123456, 2147483647, -2147483647 - 1})
+            QTest::addRow("%d", v) << v;
+    }
+
+    void numbersAreWrittenInFull()
+    {
+        QFETCH(qint32, value);
+        Scene s;
+        s.HorizValue = value;
+        SceneTable table{s};
+        const QByteArray bytes = ProjectFileBytes(table, 1, 15);
+        QVERIFY(bytes.contains("*HorizValue\r\n0)" + QByteArray::number(value) + "\r\n"));
+        QCOMPARE(ReadProjectFileBytes(bytes, "/p").Scenes[0].HorizValue, value);
+    }
+
     void sceneTextLineBreakStaysInOneValueLine()
     {
         Scene s;
