@@ -60,10 +60,20 @@ bool Narrow8(const char16_t* src, char* dest)
 
 constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
 
-// Length of the leading run of ASCII bytes, eight at a time.
+// Length of the leading run of ASCII bytes, 64 or eight at a time.
 qsizetype AsciiPrefix(const unsigned char* p, qsizetype n)
 {
     qsizetype i = 0;
+#ifdef __SSE2__
+    for (; i + 64 <= n; i += 64) {
+        const auto* q = reinterpret_cast<const __m128i*>(p + i);
+        const __m128i any =
+            _mm_or_si128(_mm_or_si128(_mm_loadu_si128(q), _mm_loadu_si128(q + 1)),
+                         _mm_or_si128(_mm_loadu_si128(q + 2), _mm_loadu_si128(q + 3)));
+        if (_mm_movemask_epi8(any) != 0)
+            break;
+    }
+#endif
     for (; i + 8 <= n; i += 8) {
         std::uint64_t word;
         std::memcpy(&word, p + i, 8);

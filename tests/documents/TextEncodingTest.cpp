@@ -127,6 +127,32 @@ private slots:
         }
     }
 
+    // Bytes are checked for ASCII many at a time; one non-ASCII byte, or one
+    // UTF-8 sequence, must decide the codec wherever it stands.
+    void codecOfOneNonAsciiPlace_data()
+    {
+        QTest::addColumn<QByteArray>("inserted");
+        QTest::addColumn<int>("codec");
+        QTest::newRow("8-bit letter") << QByteArray("\xE9") << int(TextCodec::Windows1252);
+        QTest::newRow("UTF-8 letter") << QByteArray("\xC3\xA9") << int(TextCodec::Utf8);
+        QTest::newRow("UTF-8 sequence cut short")
+            << QByteArray("\xE4\xB8") << int(TextCodec::Windows1252);
+    }
+
+    void codecOfOneNonAsciiPlace()
+    {
+        QFETCH(QByteArray, inserted);
+        QFETCH(int, codec);
+        for (int length : {0, 7, 63, 64, 65, 130}) {
+            QCOMPARE(DetectCodec(QByteArray(length, 'a')), TextCodec::Ascii);
+            for (int place = 0; place <= length; ++place) {
+                QByteArray bytes(length, 'a');
+                bytes.insert(place, inserted);
+                QCOMPARE(int(DetectCodec(bytes)), codec);
+            }
+        }
+    }
+
     void everyHighByteSurvivesReadAndWrite()
     {
         for (int b = 0x80; b <= 0xFF; ++b) {
