@@ -113,6 +113,10 @@ void Write(benchmark::State& state)
         if (!result.Ok)
             state.SkipWithError("write failed");
     }
+    // The rate counts the baselines' bytes: the file must be those bytes.
+    QFile written(path);
+    if (!written.open(QIODevice::ReadOnly) || written.readAll() != f.Bytes)
+        state.SkipWithError("the written file differs from the baselines' bytes");
     state.SetBytesProcessed(state.iterations() * f.Bytes.size());
 }
 
