@@ -1,5 +1,7 @@
 #include "documents/TextEncoding.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -210,6 +212,11 @@ QString DecodeText(QByteArrayView bytes, TextCodec codec)
     case TextCodec::Ascii:
         return QString::fromLatin1(bytes);
     case TextCodec::Utf8:
+        // QString::fromUtf8 drops a byte-order mark it starts with; here it is
+        // a character of the text like any other.
+        if (StartsWithBom(bytes))
+            return QStringDecoder(QStringDecoder::Utf8,
+                                  QStringDecoder::Flag::ConvertInitialBom)(bytes);
         return QString::fromUtf8(bytes);
     case TextCodec::Windows1252:
         return FromWindows1252(bytes);

@@ -617,6 +617,31 @@ private slots:
         QCOMPARE(read.Entries, (QList<SceneListEntry>{{QString("caf\u00E9"), false}}));
     }
 
+    // A byte-order mark starts only the file. At the start of a value it is
+    // the value's first character, U+FEFF, and reads back as written: a
+    // picture name that starts with it is no placeholder.
+    void byteOrderMarkStartingAValueIsText()
+    {
+        const QString mark(QChar(0xFEFF));
+        Scene s;
+        s.SceneName = mark + "name";
+        s.PicName = mark + "~holder~";
+        s.ResetArrowArrays(1);
+        s.ArrowText[1] = mark + mark + "two";
+        SceneTable table{s};
+        const QByteArray bytes = ProjectFileBytes(table, 1, 15);
+        QVERIFY(bytes.contains("*SceneName\r\n0)\xEF\xBB\xBFname\r\n"));
+        const ReadResult read = ReadProjectFileBytes(bytes, "/p");
+        QVERIFY(read.Ok());
+        QCOMPARE(read.Scenes[0], AsRead(s, 15));
+        QCOMPARE(read.Entries[0].Name, mark + "name");
+
+        // The mark of the file goes; the one of the value stays.
+        const ReadResult marked =
+            ReadProjectFileBytes("\xEF\xBB\xBF*SceneName\r\n0)\xEF\xBB\xBF\xC3\xA9\r\n", "/p");
+        QCOMPARE(marked.Scenes[0].SceneName, mark + QChar(0xE9));
+    }
+
     void lenientValues()
     {
         const QByteArray file =
