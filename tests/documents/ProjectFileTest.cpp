@@ -642,6 +642,29 @@ private slots:
         QCOMPARE(marked.Scenes[0].SceneName, mark + QChar(0xE9));
     }
 
+    // Files the fuzz target found: whatever they read as must write and read
+    // back the same.
+    void fuzzFindingsRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("picture name of a byte-order mark and ~holder~")
+            << QByteArray::fromBase64("DQoqUGljTmFtZQ0wKe+7v35ob2xkZXJ+DQoqLTYyNSkxDQoqUGnDqWFtZQ0"
+                                      "KNSl+aG9sZGVyfg1UYWdWCjA=");
+    }
+
+    void fuzzFindingsRoundTrip()
+    {
+        QFETCH(QByteArray, file);
+        const ReadResult first = ReadProjectFileBytes(file, "/p");
+        SceneTable table = first.Scenes;
+        const ReadResult second =
+            ReadProjectFileBytes(ProjectFileBytes(table, int(table.size()), 15), "/p");
+        QVERIFY(second.Ok());
+        QCOMPARE(second.Scenes.size(), first.Scenes.size());
+        for (qsizetype i = 0; i < first.Scenes.size(); ++i)
+            QCOMPARE(second.Scenes[i], AsRead(first.Scenes[i], 15));
+    }
+
     void lenientValues()
     {
         const QByteArray file =
