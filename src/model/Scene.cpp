@@ -4,25 +4,26 @@ namespace quorvane {
 
 void Scene::ResetArrowArrays(int upperBound)
 {
-    ArrowColorArray.clear();
-    ArrowBlinkingArray.clear();
-    ArrowDirectionArray.clear();
-    ArrowStartTopArray.clear();
-    ArrowStartLeftArray.clear();
-    ArrowSizeArray.clear();
-    ArrowVisible.clear();
-    ArrowText.clear();
-    SizeArrowArrays(upperBound);
+    // Built at their final size: no array is allocated twice.
+    const qsizetype n = qsizetype(upperBound) + 1;
+    ArrowColorArray = QList<QString>(n);
+    ArrowBlinkingArray = QList<bool>(n, false);
+    ArrowDirectionArray = QList<QString>(n);
+    ArrowStartTopArray = QList<qint16>(n, 0);
+    ArrowStartLeftArray = QList<qint16>(n, 0);
+    ArrowSizeArray = QList<QString>(n);
+    ArrowVisible = QList<bool>(n, false);
+    ArrowText = QList<QString>(n);
 }
 
 void Scene::ResetTagArrays(int upperBound)
 {
-    lblTagStartLeft.clear();
-    lblTagStartTop.clear();
-    TagVisible.clear();
-    TagVerbage.clear();
-    TagToolTip.clear();
-    SizeTagArrays(upperBound);
+    const qsizetype n = qsizetype(upperBound) + 1;
+    lblTagStartLeft = QList<qint16>(n, 0);
+    lblTagStartTop = QList<qint16>(n, 0);
+    TagVisible = QList<bool>(n, false);
+    TagVerbage = QList<QString>(n);
+    TagToolTip = QList<QString>(n);
 }
 
 void Scene::SizeArrowArrays(int upperBound)
