@@ -134,7 +134,9 @@ void WriteRawBaseline(benchmark::State& state)
 
 // The same bytes the way a project file must be saved: into a temporary file
 // that is flushed to disk and then renamed over the old one. The difference
-// to the raw write is what safe saving costs, whatever the bytes.
+// to the raw write is what safe saving costs, whatever the bytes. Write also
+// syncs the folder after its rename, so that the new name survives a power
+// cut; QSaveFile does not, so Write pays one folder sync more than this.
 void WriteSafeBaseline(benchmark::State& state)
 {
     Fixture& f = Data();

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "documents/SafeFiles.h"
 #include "model/Scene.h"
 
 namespace quorvane {
@@ -55,10 +56,13 @@ struct WriteResult {
 // each carriage return), as the file holds it.
 QByteArray ProjectFileBytes(SceneTable& scenes, int count, qint16 twipsPerPixelX);
 
-// Writes those bytes to path through a temporary file that then replaces the
-// old one, so a failed write leaves any old file as it was.
+// Writes those bytes to path through the safe write (a temporary file that
+// then replaces the old one), so a failed write leaves any old file as it was.
+// A project over MaxProjectFileBytes is refused. Swap files, the program's
+// own, replace a link in their place; a project opened through a link is
+// written to the link's target.
 WriteResult WriteProjectFile(const QString& path, SceneTable& scenes, int count,
-                             qint16 twipsPerPixelX);
+                             qint16 twipsPerPixelX, LinkHandling links = LinkHandling::WriteTarget);
 
 // Reads a project file. programFolder replaces the "~holder~" placeholder.
 ReadResult ReadProjectFileBytes(const QByteArray& bytes, const QString& programFolder);

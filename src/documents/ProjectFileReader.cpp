@@ -533,13 +533,13 @@ ReadResult ReadProjectFileBytes(const QByteArray& bytes, const QString& programF
 
 ReadResult ReadProjectFile(const QString& path, const QString& programFolder)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const FileRead file = ReadRegularFile(path, MaxProjectFileBytes);
+    if (!file.Ok()) {
         ReadResult result;
-        result.Error = ReadError{0, file.errorString()};
+        result.Error = ReadError{0, file.Reason};
         return result;
     }
-    return ReadProjectFileBytes(file.readAll(), programFolder);
+    return ReadProjectFileBytes(file.Bytes, programFolder);
 }
 
 }  // namespace quorvane

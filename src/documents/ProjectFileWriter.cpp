@@ -1,11 +1,10 @@
-#include <QSaveFile>
-
 #include <algorithm>
 #include <charconv>
 #include <cstring>
 
 #include "documents/ProjectFile.h"
 #include "documents/ProjectFileSyntax.h"
+#include "documents/SafeFiles.h"
 #include "documents/TextEncoding.h"
 
 namespace quorvane {
@@ -341,20 +340,15 @@ QByteArray ProjectFileBytes(SceneTable& scenes, int count, qint16 twipsPerPixelX
 }
 
 WriteResult WriteProjectFile(const QString& path, SceneTable& scenes, int count,
-                             qint16 twipsPerPixelX)
+                             qint16 twipsPerPixelX, LinkHandling links)
 {
     const QByteArray bytes = ProjectFileBytes(scenes, count, twipsPerPixelX);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return {false, reason};
-    }
-    if (!file.commit())
-        return {false, file.errorString()};
-    return {true, QString()};
+    // A file the reader would refuse is not written: the old one stays readable.
+    if (bytes.size() > MaxProjectFileBytes)
+        return {false,
+                QStringLiteral("the project would be ") + TooLargeReason(MaxProjectFileBytes)};
+    const QString reason = WriteFileSafely(path, bytes, links);
+    return {reason.isEmpty(), reason};
 }
 
 }  // namespace quorvane

@@ -1,5 +1,6 @@
 # Sources of src/documents: pure logic in MODEL_SOURCES, window glue in APP_SOURCES.
 list(APPEND MODEL_SOURCES
+  src/documents/SafeFiles.cpp
   src/documents/TextEncoding.cpp
   src/documents/ProjectFileSyntax.cpp
   src/documents/ProjectFile.cpp

@@ -1,0 +1,266 @@
+#include "documents/SafeFiles.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorvane {
+
+namespace {
+
+QString ErrorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString NotRegularReason()
+{
+    return QStringLiteral("not a regular file");
+}
+
+int OpenRetrying(const char* name, int flags, mode_t mode = 0)
+{
+    int fd;
+    do
+        fd = ::open(name, flags, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Closes a descriptor when it goes out of scope, unless released.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : Fd(fd) {}
+    ~Descriptor()
+    {
+        if (Fd >= 0)
+            ::close(Fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return Fd; }
+    // Closes now and reports the error close gives (a late write error on
+    // some file systems).
+    int Close()
+    {
+        const int result = ::close(Fd);
+        Fd = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int Fd;
+};
+
+FileRead Refused(FileRead::Failure failure, const QString& reason)
+{
+    FileRead result;
+    result.Failed = failure;
+    result.Reason = reason;
+    return result;
+}
+
+FileRead::Failure FailureOfErrno(int error)
+{
+    return error == ENOENT || error == ENOTDIR ? FileRead::Failure::Missing
+                                               : FileRead::Failure::Unreadable;
+}
+
+QByteArray FolderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArray(".");
+    if (slash == 0)
+        return QByteArray("/");
+    return path.left(slash);
+}
+
+// Follows a chain of links to the name the bytes finally belong at. A link
+// whose target is missing gives that target, which the write then creates.
+bool ResolveLinks(QByteArray& path, QString& reason)
+{
+    for (int hops = 0;; ++hops) {
+        struct stat st;
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return true;
+        if (hops == 40) {
+            reason = ErrorText(ELOOP);
+            return false;
+        }
+        char buffer[PATH_MAX];
+        const ssize_t n = ::readlink(path.constData(), buffer, sizeof buffer);
+        if (n < 0 || n == ssize_t(sizeof buffer)) {
+            reason = ErrorText(n < 0 ? errno : ENAMETOOLONG);
+            return false;
+        }
+        QByteArray target(buffer, n);
+        if (!target.startsWith('/'))
+            target = FolderOf(path) + '/' + target;
+        path = target;
+    }
+}
+
+// Creates a new, empty temporary file beside target; never opens an existing one.
+int CreateTemporary(const QByteArray& target, QByteArray& name)
+{
+    const QByteArray folder = FolderOf(target);
+    const qsizetype slash = target.lastIndexOf('/');
+    // Short enough that the name stays within the file system's limit.
+    const QByteArray base = target.mid(slash + 1).left(100);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = folder + "/." + base + '.'
+               + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        const int fd = OpenRetrying(name.constData(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+int WriteAll(int fd, QByteArrayView bytes)
+{
+    const char* p = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return EIO;
+        p += n;
+        left -= n;
+    }
+    return 0;
+}
+
+// The new name must survive a power cut, not only the data.
+void SyncFolder(const QByteArray& folder)
+{
+    const int fd = OpenRetrying(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+QString TooLargeReason(qint64 maxBytes)
+{
+    return QStringLiteral("larger than %1 MB").arg(maxBytes / (1024 * 1024));
+}
+
+FileRead ReadRegularFile(const QString& path, qint64 maxBytes)
+{
+    if (path.isEmpty())
+        return Refused(FileRead::Failure::Missing, ErrorText(ENOENT));
+    const QByteArray name = QFile::encodeName(path);
+
+    // Decided before opening: opening some devices already does something.
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0)
+        return Refused(FailureOfErrno(errno), ErrorText(errno));
+    if (!S_ISREG(st.st_mode))
+        return Refused(FileRead::Failure::NotRegular, NotRegularReason());
+    if (st.st_size > maxBytes)
+        return Refused(FileRead::Failure::TooLarge, TooLargeReason(maxBytes));
+
+    // Without blocking: a FIFO swapped in after the check must not wait for a writer.
+    Descriptor fd(OpenRetrying(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.Get() < 0)
+        return Refused(FailureOfErrno(errno), ErrorText(errno));
+    if (::fstat(fd.Get(), &st) != 0)
+        return Refused(FileRead::Failure::Unreadable, ErrorText(errno));
+    if (!S_ISREG(st.st_mode))
+        return Refused(FileRead::Failure::NotRegular, NotRegularReason());
+    if (st.st_size > maxBytes)
+        return Refused(FileRead::Failure::TooLarge, TooLargeReason(maxBytes));
+
+    // One byte more than the size, so the end shows in the first pass; a file
+    // that grows while read is still cut off at the cap.
+    FileRead result;
+    QByteArray& bytes = result.Bytes;
+    bytes.resize(qsizetype(st.st_size) + 1);
+    qsizetype used = 0;
+    for (;;) {
+        if (used == bytes.size())
+            bytes.resize(qsizetype(qMin(maxBytes + 1, qMax<qint64>(2 * used, used + 65536))));
+        const ssize_t n = ::read(fd.Get(), bytes.data() + used, size_t(bytes.size() - used));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return Refused(FileRead::Failure::Unreadable, ErrorText(errno));
+        }
+        if (n == 0)
+            break;
+        used += n;
+        if (used > maxBytes)
+            return Refused(FileRead::Failure::TooLarge, TooLargeReason(maxBytes));
+    }
+    bytes.truncate(used);
+    return result;
+}
+
+QString WriteFileSafely(const QString& path, QByteArrayView bytes, LinkHandling links)
+{
+    if (path.isEmpty())
+        return ErrorText(ENOENT);
+    QByteArray target = QFile::encodeName(path);
+    QString reason;
+    if (links == LinkHandling::WriteTarget && !ResolveLinks(target, reason))
+        return reason;
+
+    struct stat old;
+    const bool exists = ::lstat(target.constData(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)
+        && !(S_ISLNK(old.st_mode) && links == LinkHandling::ReplaceLink))
+        return NotRegularReason();  // never replace a device, FIFO or folder
+    // A file the user made read-only stays as it is.
+    if (exists && S_ISREG(old.st_mode) && links == LinkHandling::WriteTarget
+        && ::access(target.constData(), W_OK) != 0)
+        return ErrorText(errno);
+
+    QByteArray temporary;
+    Descriptor fd(CreateTemporary(target, temporary));
+    if (fd.Get() < 0)
+        return ErrorText(errno);
+    auto fail = [&](int error) {
+        if (fd.Get() >= 0)
+            fd.Close();
+        ::unlink(temporary.constData());
+        return ErrorText(error);
+    };
+
+    if (exists && S_ISREG(old.st_mode)) {
+        // Owner first: a change of owner may clear the set-id bits again.
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
+            (void)::fchown(fd.Get(), old.st_uid, old.st_gid);  // only root may; fine either way
+        (void)::fchmod(fd.Get(), old.st_mode & 07777);
+    }
+    if (const int error = WriteAll(fd.Get(), bytes))
+        return fail(error);
+    if (::fsync(fd.Get()) != 0)
+        return fail(errno);
+    if (const int error = fd.Close())
+        return fail(error);
+    if (::rename(temporary.constData(), target.constData()) != 0)
+        return fail(errno);
+    SyncFolder(FolderOf(target));
+    return QString();
+}
+
+}  // namespace quorvane

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace quorvane {
+
+// The most each kind of file may hold when read. A project of 2,000 scenes
+// takes about 13 MB; the writer refuses to go past the project cap, so a file
+// it wrote always reads back.
+constexpr qint64 MaxProjectFileBytes = 128LL * 1024 * 1024;
+// A list of a few hundred links takes a few KB.
+constexpr qint64 MaxWebLinksFileBytes = 16LL * 1024 * 1024;
+
+// A file read whole, or why it was not.
+struct FileRead {
+    enum class Failure { None, Missing, NotRegular, TooLarge, Unreadable };
+
+    QByteArray Bytes;
+    Failure Failed = Failure::None;
+    QString Reason;  // for the user: "not a regular file", "larger than 16 MB", ...
+
+    bool Ok() const { return Failed == Failure::None; }
+};
+
+// Reads the regular file at path (links followed) whole, taking at most
+// maxBytes. A device, FIFO, socket or folder is refused without reading, and
+// nothing ever waits for a writer.
+FileRead ReadRegularFile(const QString& path, qint64 maxBytes);
+
+// "larger than 16 MB": the reason a file over maxBytes is refused.
+QString TooLargeReason(qint64 maxBytes);
+
+enum class LinkHandling {
+    // A link is written through: its target takes the bytes and the link
+    // stays (a project the user opened through a link).
+    WriteTarget,
+    // A link in the file's place is replaced by the file (marker files).
+    ReplaceLink,
+};
+
+// Replaces the file at path with bytes as a whole: a temporary file in the
+// same folder gets every byte (each write checked), is flushed to the disk and
+// then renamed over path. On any failure the temporary file is removed, an old
+// file at path stays as it was, and the reason is returned; an empty result
+// means the file was written. An existing file keeps its permissions.
+QString WriteFileSafely(const QString& path, QByteArrayView bytes,
+                        LinkHandling links = LinkHandling::WriteTarget);
+
+}  // namespace quorvane
