@@ -1,9 +1,9 @@
 // Open File: brings a project file (or a tab's swap file) into the active tab.
-#include <QFile>
 #include <QFileInfo>
 
 #include "documents/OpenFiles.h"
 #include "documents/Paths.h"
+#include "documents/SafeFiles.h"
 #include "ui/frmMain.h"
 #include "ui/frmSearchList.h"
 
@@ -63,9 +63,16 @@ bool frmMain::ReadSwapInto(const QString& swapPath, ReadResult& read)
     }
     Plat.MsgBox(QStringLiteral("Swap file missing. Loading previously saved version."));
     const QString project = OpenFilePaths.value(FileTabs->currentIndex());
-    QFile::remove(file);
-    QFile::copy(project, file);
-    read = ReadProjectFile(file, home);
+    const FileRead saved = ReadRegularFile(project, MaxProjectFileBytes);
+    if (saved.Ok()) {
+        // The copy stands in for the swap file; the scenes come from the bytes
+        // read, so a copy that cannot be written loses nothing.
+        WriteFileSafely(file, saved.Bytes, LinkHandling::ReplaceLink);
+        read = ReadProjectFileBytes(saved.Bytes, home);
+    } else {
+        read = ReadResult();
+        read.Error = ReadError{0, saved.Reason};
+    }
     if (read.Ok())
         return true;
     Plat.MsgBox(CannotOpen(project, *read.Error, NewLine));
@@ -126,7 +133,9 @@ bool frmMain::OpenFile()
 
     // A project file is read before anything changes, so a file that cannot
     // be read leaves no tab behind and the active file as it was.
-    const bool swap = path.endsWith(QLatin1String("bak"));
+    // Only a tab's own swap file is read from the program folder; a project
+    // whose name happens to end in "bak" is read where it is.
+    const bool swap = LoadingSwapFile;
     ReadResult read;
     if (!RegisteringNewFile && !swap) {
         read = ReadProjectFile(path, home);

@@ -7,6 +7,9 @@ namespace quorvane {
 
 constexpr int MaxOpenFiles = 10;
 
+// What a save writes: the file the tab is named after, or the tab's swap file.
+enum class SaveTarget { Named, Swap };
+
 // The open files are entries 0..n-1 of the path list; entry n is a spare.
 int OpenFileCount(const QStringList& openFilePaths);
 // Any open file with this path, ignoring letter case.

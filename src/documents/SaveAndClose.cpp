@@ -14,7 +14,7 @@ const QString SaveFilter = QStringLiteral("zvq Files (*.zvq)");
 
 }  // namespace
 
-bool frmMain::SaveFile()
+bool frmMain::SaveFile(SaveTarget target)
 {
     if (!FileIsOpen())
         return false;  // nothing to save without a file
@@ -33,12 +33,13 @@ bool frmMain::SaveFile()
         return false;
     };
 
+    // A swap file is named by the caller's request, not by its name: a
+    // project called "plans.bak" is written where it lives.
+    const bool toSwap = target == SaveTarget::Swap;
     const QString name = FileNameOfPath(ActiveFileName);
-    if (name.endsWith(QLatin1String("bak")))
+    if (toSwap)
         ActiveFileName = home + QLatin1Char('/') + name;  // swap files live here
-    const bool ask =
-        ActiveFileName.isEmpty()
-        || (name.startsWith(QLatin1String("New")) && !name.endsWith(QLatin1String(".bak")));
+    const bool ask = ActiveFileName.isEmpty() || (!toSwap && name.startsWith(QLatin1String("New")));
 
     if (ask) {
         DialogFileName.clear();
@@ -71,7 +72,8 @@ bool frmMain::SaveFile()
         Plat.SetBusyPointer(true);
         const int count = lstSceneNames->count() > 0 ? lstSceneNames->count() : 1;
         const WriteResult written =
-            WriteProjectFile(DialogFileName, CurrentScenes, count, TwipsPerPixelX);
+            WriteProjectFile(DialogFileName, CurrentScenes, count, TwipsPerPixelX,
+                             toSwap ? LinkHandling::ReplaceLink : LinkHandling::WriteTarget);
         if (!written.Ok) {
             // The old file is whole and the scenes are still in memory; say so.
             Plat.SetBusyPointer(false);

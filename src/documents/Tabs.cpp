@@ -81,7 +81,7 @@ bool frmMain::SaveActiveToSwap(const QString& p, const QString& q)
     if (!FileIsOpen())
         return true;
     ActiveFileName = SwapPathNear(p, FileTabs->currentIndex());
-    const bool written = SaveFile();
+    const bool written = SaveFile(SaveTarget::Swap);
     DialogFileName = q;
     ActiveFileName = q;
     return written;
@@ -131,7 +131,7 @@ void frmMain::SwitchTab(int p)
         DialogFileName = OpenFilePaths.value(p);
         // The swap file must hold the tab's edits before another tab's scenes
         // replace them; when it cannot be written the tab stays.
-        const bool left = ClosingFile || SaveFile();
+        const bool left = ClosingFile || SaveFile(SaveTarget::Swap);
         if (left) {
             ActiveFileName = OpenFilePaths.value(q);
             FileToOpen = SwapPathNear(OpenFilePaths.value(q), q);

@@ -21,6 +21,7 @@
 
 #include <optional>
 
+#include "documents/OpenFiles.h"
 #include "documents/ProjectFile.h"
 #include "model/AppState.h"
 #include "platform/Platform.h"
@@ -241,6 +242,9 @@ public:
     QString CommandLine;
     void StartUp();
     void LoadWebLinks(const QByteArray& fileBytes);
+    // The list's lines beyond MaxWebLinks: not in the menus, written back as read.
+    QByteArray WebLinksNotLoaded;
+    bool WebLinkLimitTold = false;
     static QString LinkCaption(const QAction* item);  // the caption as the user typed it
     static void SetLinkCaption(QAction* item, const QString& caption);
 
@@ -285,7 +289,8 @@ public:
     void cmdOK_Click();
     void Timer4_Timer();
     void DeleteMarker(const QString& name) const;
-    void WriteMarker(const QString& name, const QByteArray& line) const;
+    // Returns why the marker could not be written; empty when it was.
+    QString WriteMarker(const QString& name, const QByteArray& line) const;
     void tmrTimeOut_Timer();
 
     // ---- viewer: command line, launch modes, demo navigation ------------------
@@ -412,7 +417,8 @@ public:
     bool ReadSwapInto(const QString& swapPath, quorvane::ReadResult& read);
 
     // ---- documents: saving and closing ----------------------------------------
-    bool SaveFile();
+    // Swap writes go into the program folder and never ask for a name.
+    bool SaveFile(quorvane::SaveTarget target = quorvane::SaveTarget::Named);
     void SaveFileAs();
     void CloseFile();
 

@@ -1,5 +1,8 @@
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "DocumentsFixture.h"
 #include "TestRegistry.h"
 
@@ -154,6 +157,84 @@ private slots:
             QVERIFY(w.cmdBack->isEnabled());
         }
         QVERIFY(f.SwapFiles().isEmpty());
+    }
+
+    // Whatever the dialog hands over that is no project file is refused at
+    // once with the reason: nothing waits on a FIFO or reads a device dry.
+    void anOpenRefusesWhatIsNoProjectFile_data()
+    {
+        QTest::addColumn<QString>("make");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FIFO") << "fifo"
+                              << "not a regular file";
+        QTest::newRow("link to /dev/zero") << "zero"
+                                           << "not a regular file";
+        QTest::newRow("2 GB sparse file") << "huge"
+                                          << "larger than 128 MB";
+    }
+    void anOpenRefusesWhatIsNoProjectFile()
+    {
+        QFETCH(QString, make);
+        QFETCH(QString, reason);
+        DocumentsFixture f;
+        const QString path = f.Folder.File("zvqs/odd.zvq");
+        const QByteArray name = QFile::encodeName(path);
+        if (make == "fifo")
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else if (make == "zero")
+            QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
+        else
+            QVERIFY(QFile(path).open(QIODevice::WriteOnly) && QFile(path).resize(2LL << 30));
+        QVERIFY(!f.Open(path));
+        QCOMPARE(f.Plat.Messages, QStringList{"Cannot open " + path + "\r\n" + reason});
+        QCOMPARE(f.Tabs(), QStringList{"None"});
+    }
+
+    // Only a tab's own swap file is read from the program folder: a project
+    // named *.bak opens, saves and switches where it lives, and leaves no
+    // copy of itself in the program folder.
+    void aProjectNamedBakIsAProjectLikeAnyOther()
+    {
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        const QString plans = f.Project("jobs/plans.bak", {"p0", "p1"});
+        QVERIFY(f.Open(plans));
+        QCOMPARE(f.Plat.Messages, QStringList());
+        QCOMPARE(f.TableNames(), (QStringList{"p0", "p1"}));
+        QCOMPARE(f.Tabs(), QStringList{"plans"});
+
+        w.CurrentScenes[1].Information = QStringLiteral("saved in place");
+        w.mnuSaveProject->trigger();
+        QCOMPARE(f.Plat.Messages, QStringList());
+        QCOMPARE(ReadProjectFile(plans, f.Folder.Path()).Scenes[1].Information,
+                 QStringLiteral("saved in place"));
+
+        f.Open(f.Project("zvqs/fan.zvq", {"f0"}));
+        f.ClickTab(0);
+        QCOMPARE(f.Plat.Messages, QStringList());
+        QCOMPARE(w.CurrentScenes[1].Information, QStringLiteral("saved in place"));
+        QCOMPARE(f.SwapFiles(), (QStringList{"fan_temp.bak", "plans_temp.bak"}));
+        QVERIFY(!f.Folder.Exists("plans.bak"));
+    }
+
+    // The saved version that stands in for a lost swap file is copied through
+    // the safe write: a link planted in the swap file's place is replaced.
+    void aLostSwapIsReplacedByTheSavedVersionNotWrittenThroughALink()
+    {
+        DocumentsFixture f;
+        f.Open(f.Project("zvqs/pump.zvq", {"p0"}));
+        f.Open(f.Project("zvqs/fan.zvq", {"f0"}));
+        QFile::remove(f.Folder.File("pump_temp.bak"));
+        QVERIFY(QFile::link(f.Folder.File("gone/pump_temp.bak"), f.Folder.File("pump_temp.bak")));
+        f.ClickTab(0);
+        QCOMPARE(f.Plat.Messages,
+                 QStringList{"Swap file missing. Loading previously saved version."});
+        QCOMPARE(f.TableNames(), QStringList{"p0"});
+        QVERIFY(!QFileInfo(f.Folder.File("pump_temp.bak")).isSymLink());
+        QCOMPARE(
+            ReadProjectFile(f.Folder.File("pump_temp.bak"), f.Folder.Path()).Scenes[0].SceneName,
+            QStringLiteral("p0"));
+        QVERIFY(!f.Folder.Exists("gone"));
     }
 
     void sameFileNameInTwoFoldersKeepsTwoSwapFiles()
