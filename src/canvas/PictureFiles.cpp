@@ -2,11 +2,11 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
 #include "canvas/PictureCheck.h"
+#include "documents/SafeFiles.h"
 
 namespace quorvane {
 
@@ -33,15 +33,10 @@ std::optional<QImage> ReadPictureFile(const QString& path)
 {
     if (path.isEmpty())
         return QImage();
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > MaxPictureBytes)
+    FileRead file = ReadRegularFile(path, MaxPictureBytes);
+    if (!file.Ok())
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    file.close();
-    return ReadPictureBytes(std::move(bytes));
+    return ReadPictureBytes(std::move(file.Bytes));
 }
 
 std::optional<QImage> ReadPictureBytes(QByteArray bytes)

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "canvas/PictureFiles.h"
+#include "documents/SafeFiles.h"
 #include "shell/WebLinks.h"
 #include "shell/WindowLayout.h"
 #include "ui/frmMain.h"
@@ -78,13 +80,18 @@ void frmMain::StartUp()
     SetDefaultArrowColor(QStringLiteral("Red"));
 
     // 19: the web-link list must exist.
-    QFile links(home + QStringLiteral("/URLNames.txt"));
-    if (!links.open(QIODevice::ReadOnly)) {
-        Plat.MsgBox(QStringLiteral("Fatal Error: URLnames file missing."));
+    // Only a regular file of sane size: a FIFO or device here must not hang
+    // or fill the memory before the window exists.
+    const QString linksPath = home + QStringLiteral("/URLNames.txt");
+    const FileRead links = ReadRegularFile(linksPath, MaxWebLinksFileBytes);
+    if (!links.Ok()) {
+        QString message = QStringLiteral("Fatal Error: URLnames file missing.");
+        if (links.Failed != FileRead::Failure::Missing)
+            message += NewLine + linksPath + QStringLiteral(": ") + links.Reason;
+        Plat.MsgBox(message);
         Plat.EndProgram();
     }
-    LoadWebLinks(links.readAll());
-    links.close();
+    LoadWebLinks(links.Bytes);
 
     // 20: the guarded stage; any failure here means the arrow folder is missing.
     lblSceneName->hide();
@@ -93,13 +100,12 @@ void frmMain::StartUp()
         SetWindowTwips(std::nullopt, std::nullopt, 11460, 8800);
         ArrangeWindow(false);
     }
-    QFile arrow(home + QStringLiteral("/arrows/red right arrow.ico"));
-    if (!arrow.open(QIODevice::ReadOnly)) {
+    if (!ReadRegularFile(home + QStringLiteral("/arrows/red right arrow.ico"), MaxPictureBytes)
+             .Ok()) {
         Plat.MsgBox(QStringLiteral("Cannot locate Arrow folder. The Arrow folder must reside in "
                                    "the same folder as this application."));
         Plat.EndProgram();
     }
-    arrow.close();
     CommonDialog1Font = txtOperatorMsg->font();
     CommonDialog1Color = txtOperatorMsg->textColor();
     ActiveFileName.clear();
@@ -214,7 +220,15 @@ void frmMain::AddWebLinkItems()
 
 void frmMain::LoadWebLinks(const QByteArray& fileBytes)
 {
-    const QList<WebLink> links = ParseWebLinks(fileBytes);
+    WebLinkFile file = ParseWebLinkFile(fileBytes, MaxWebLinks);
+    const QList<WebLink>& links = file.Links;
+    WebLinksNotLoaded = std::move(file.Rest);
+    // Once per run, and never in a viewer: its menus are hidden, and a box
+    // there would hold the start until someone answers it.
+    if (!WebLinksNotLoaded.isEmpty() && !WebLinkLimitTold && CommandLine.isEmpty()) {
+        WebLinkLimitTold = true;
+        Plat.MsgBox(WebLinkLimitMessage(NewLine));
+    }
     for (qsizetype k = 1; k <= links.size(); ++k) {
         // Items that exist from an earlier run of start-up are kept.
         if (k >= mnuURLarray.size())

@@ -1,8 +1,7 @@
 // The Launch menu's web links, the maker's link and the Help menu.
-#include <QFile>
-#include <QSaveFile>
 #include <QUrl>
 
+#include "documents/SafeFiles.h"
 #include "shell/WebLinks.h"
 #include "ui/frmMain.h"
 
@@ -82,12 +81,12 @@ void frmMain::WriteWebLinks()
     QList<WebLink> links;
     for (qsizetype k = 1; k < mnuURLarray.size(); ++k)
         links << WebLink{LinkCaption(mnuURLarray[k]), mnuURLarray[k]->isVisible()};
-    // A failed write leaves the menus changed and the old file whole.
-    QSaveFile file(Plat.ProgramFolder() + QStringLiteral("/URLNames.txt"));
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(WebLinksFileBytes(links));
-        file.commit();
-    }
+    // A failed write leaves the menus changed and the old file whole; the
+    // user is told, since the change is gone at the next start.
+    const QString path = Plat.ProgramFolder() + QStringLiteral("/URLNames.txt");
+    const QString reason = WriteFileSafely(path, WebLinksFileBytes(links, WebLinksNotLoaded));
+    if (!reason.isEmpty())
+        Plat.MsgBox(QStringLiteral("Cannot save ") + path + NewLine + reason);
 }
 
 void frmMain::lblinfo_Click()

@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <limits>
+
 namespace quorvane {
 
 namespace {
@@ -18,13 +20,17 @@ QString DecodeListText(const QByteArray& bytes)
 
 }  // namespace
 
-QList<WebLink> ParseWebLinks(const QByteArray& bytes)
+WebLinkFile ParseWebLinkFile(const QByteArray& bytes, qsizetype maxLinks)
 {
-    QList<WebLink> links;
+    WebLinkFile file;
     const QString text = DecodeListText(bytes);
     qsizetype start = 0;
     const qsizetype n = text.size();
     while (start < n) {
+        if (file.Links.size() == maxLinks) {
+            file.Rest = QStringView(text).mid(start).toUtf8();
+            break;
+        }
         qsizetype end = start;
         while (end < n && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
             ++end;
@@ -43,19 +49,30 @@ QList<WebLink> ParseWebLinks(const QByteArray& bytes)
             link.Caption = line.left(comma);
             link.Shown = line.mid(comma + 1).trimmed() == QLatin1String("True");
         }
-        links << link;
+        file.Links << link;
     }
-    return links;
+    return file;
 }
 
-QByteArray WebLinksFileBytes(const QList<WebLink>& links)
+QList<WebLink> ParseWebLinks(const QByteArray& bytes)
+{
+    return ParseWebLinkFile(bytes, std::numeric_limits<qsizetype>::max()).Links;
+}
+
+QByteArray WebLinksFileBytes(const QList<WebLink>& links, const QByteArray& rest)
 {
     QString text;
     for (const WebLink& link : links) {
         text += link.Caption;
         text += link.Shown ? QStringLiteral(",True\r\n") : QStringLiteral(",False\r\n");
     }
-    return text.toUtf8();
+    return text.toUtf8() + rest;
+}
+
+QString WebLinkLimitMessage(const QString& newLine)
+{
+    return QStringLiteral("URLNames.txt holds more than %1 web links.").arg(MaxWebLinks) + newLine
+           + QStringLiteral("Only the first %1 are shown in the menus.").arg(MaxWebLinks);
 }
 
 }  // namespace quorvane

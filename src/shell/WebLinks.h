@@ -14,11 +14,27 @@ struct WebLink {
     bool operator==(const WebLink&) const = default;
 };
 
+// The most links the menus take: a menu of more cannot be used, and every
+// link costs two menu items at each start.
+constexpr qsizetype MaxWebLinks = 100;
+
 // Line k of the file is link k. A line splits at its last comma; only the
 // flag "True" shows a link. A line without a comma is all caption, hidden.
 QList<WebLink> ParseWebLinks(const QByteArray& bytes);
 
-// The file text for links 1..n: caption, comma, "True" or "False", CR LF.
-QByteArray WebLinksFileBytes(const QList<WebLink>& links);
+// The list file cut after its first maxLinks lines: those lines as links, and
+// the text of the lines beyond as UTF-8, which a write puts back unchanged.
+struct WebLinkFile {
+    QList<WebLink> Links;
+    QByteArray Rest;
+};
+WebLinkFile ParseWebLinkFile(const QByteArray& bytes, qsizetype maxLinks);
+
+// The file text for links 1..n: caption, comma, "True" or "False", CR LF;
+// then rest, the lines that were not loaded.
+QByteArray WebLinksFileBytes(const QList<WebLink>& links, const QByteArray& rest = {});
+
+// Told once per run when the list holds more links than the menus take.
+QString WebLinkLimitMessage(const QString& newLine);
 
 }  // namespace quorvane

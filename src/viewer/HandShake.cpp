@@ -1,8 +1,8 @@
 // The marker-file hand-shake with a controlling program, and the watch timer.
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "documents/SafeFiles.h"
 #include "ui/frmMain.h"
 
 void frmMain::DeleteMarker(const QString& name) const
@@ -44,14 +44,11 @@ void frmMain::Timer3_Timer()
     ApplyStartPlacement();
 }
 
-void frmMain::WriteMarker(const QString& name, const QByteArray& line) const
+QString frmMain::WriteMarker(const QString& name, const QByteArray& line) const
 {
-    // A marker that cannot be written is not reported; the controller times out.
-    QSaveFile file(Plat.ProgramFolder() + QLatin1Char('/') + name);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(line + "\r\n");
-        file.commit();
-    }
+    // A link planted in the marker's place is replaced, never written through.
+    return quorvane::WriteFileSafely(Plat.ProgramFolder() + QLatin1Char('/') + name, line + "\r\n",
+                                     quorvane::LinkHandling::ReplaceLink);
 }
 
 void frmMain::tmrTimeOut_Timer()

@@ -2,6 +2,8 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <sys/stat.h>
+
 #include "CanvasFixture.h"
 #include "TestRegistry.h"
 #include "canvas/PictureFiles.h"
@@ -266,7 +268,7 @@ private slots:
     void badPicturesTakeTheMissingPath_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("directory");
+        QTest::addColumn<QString>("make");
         QByteArray bmp;
         {
             QImage img(64, 64, QImage::Format_RGB32);
@@ -279,21 +281,28 @@ private slots:
         QByteArray huge = bmp.left(54);
         qToLittleEndian<qint32>(40000, huge.data() + 18);
         qToLittleEndian<qint32>(40000, huge.data() + 22);
-        QTest::newRow("0 bytes") << QByteArray() << false;
-        QTest::newRow("not a picture") << QByteArray("just some text\r\n") << false;
-        QTest::newRow("truncated") << bmp.left(bmp.size() / 3) << false;
-        QTest::newRow("corrupt") << QByteArray(bmp).replace(0, 2, "ZZ") << false;
-        QTest::newRow("huge declared size") << huge << false;
-        QTest::newRow("a directory") << QByteArray() << true;
+        QTest::newRow("0 bytes") << QByteArray() << "file";
+        QTest::newRow("not a picture") << QByteArray("just some text\r\n") << "file";
+        QTest::newRow("truncated") << bmp.left(bmp.size() / 3) << "file";
+        QTest::newRow("corrupt") << QByteArray(bmp).replace(0, 2, "ZZ") << "file";
+        QTest::newRow("huge declared size") << huge << "file";
+        QTest::newRow("a directory") << QByteArray() << "folder";
+        QTest::newRow("a FIFO") << QByteArray() << "fifo";
+        QTest::newRow("a link to /dev/zero") << QByteArray() << "zero";
     }
     void badPicturesTakeTheMissingPath()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, directory);
+        QFETCH(QString, make);
         CanvasFixture f;
         const QString path = f.Folder.File(QStringLiteral("pictures/bad.bmp"));
-        if (directory)
+        QDir().mkpath(f.Folder.File(QStringLiteral("pictures")));
+        if (make == "folder")
             QDir().mkpath(path);
+        else if (make == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (make == "zero")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
         else
             f.Folder.Write(QStringLiteral("pictures/bad.bmp"), bytes);
         Scene s = f.PictureScene();

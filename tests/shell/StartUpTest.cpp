@@ -1,6 +1,10 @@
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "MainWindowFixture.h"
 #include "TestRegistry.h"
@@ -319,6 +323,48 @@ private slots:
         QVERIFY(p.waitForFinished(60000));
         QVERIFY(QString::fromLocal8Bit(p.readAllStandardError()).contains(message));
         QCOMPARE(FolderListing(folder.Path()), before);
+    }
+
+    // A link list that is no regular file, or is far too large, ends the start
+    // with the reason, at once: it must not hang on a FIFO or fill the memory.
+    void realProcessEndsOnAnUnusableLinkList_data()
+    {
+        QTest::addColumn<QString>("make");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FIFO") << "fifo"
+                              << "not a regular file";
+        QTest::newRow("link to /dev/zero") << "zero"
+                                           << "not a regular file";
+        QTest::newRow("2 GB sparse file") << "huge"
+                                          << "larger than 16 MB";
+    }
+    void realProcessEndsOnAnUnusableLinkList()
+    {
+        QFETCH(QString, make);
+        QFETCH(QString, reason);
+        TestFolder folder;
+        const QString path = folder.File(QStringLiteral("URLNames.txt"));
+        const QByteArray name = QFile::encodeName(path);
+        QFile::remove(path);
+        if (make == "fifo")
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else if (make == "zero")
+            QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
+        else
+            QVERIFY(QFile(path).open(QIODevice::WriteOnly) && QFile(path).resize(2LL << 30));
+        QProcess p;
+        const auto stop = qScopeGuard([&] {
+            p.kill();
+            p.waitForFinished(5000);
+        });
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUORVANE_HOME"), folder.Path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(QUORVANE_EXE), {});
+        QVERIFY(p.waitForFinished(20000));
+        QVERIFY(QString::fromLocal8Bit(p.readAllStandardError())
+                    .contains(LinksMessage + "\r\n" + path + ": " + reason));
     }
 };
 

@@ -48,6 +48,37 @@ private slots:
         QCOMPARE(ParseWebLinks(bytes), links);
     }
 
+    // Lines beyond the limit stay as text, in the encoding the writer uses,
+    // so a write after an edit puts them back unchanged.
+    void cutAtTheLimit_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Links>("loaded");
+        QTest::addColumn<QByteArray>("rest");
+        QTest::newRow("fewer lines than the limit")
+            << QByteArray("a,True\r\nb,False\r\n") << Links{{"a", true}, {"b", false}}
+            << QByteArray();
+        QTest::newRow("exactly the limit")
+            << QByteArray("a,True\r\nb,True\r\nc,True\r\n")
+            << Links{{"a", true}, {"b", true}, {"c", true}} << QByteArray();
+        QTest::newRow("beyond, with every line end")
+            << QByteArray("a,True\r\nb,True\nc,True\rd,False\r\ne,True")
+            << Links{{"a", true}, {"b", true}, {"c", true}} << QByteArray("d,False\r\ne,True");
+        QTest::newRow("beyond, 8-bit text becomes UTF-8")
+            << QByteArray("a,True\r\nb,True\r\nc,True\r\ncaf\xe9,True\r\n")
+            << Links{{"a", true}, {"b", true}, {"c", true}} << QByteArray("caf\xc3\xa9,True\r\n");
+    }
+    void cutAtTheLimit()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(Links, loaded);
+        QFETCH(QByteArray, rest);
+        const WebLinkFile file = ParseWebLinkFile(bytes, 3);
+        QCOMPARE(file.Links, loaded);
+        QCOMPARE(file.Rest, rest);
+        QCOMPARE(ParseWebLinks(WebLinksFileBytes(file.Links, file.Rest)), ParseWebLinks(bytes));
+    }
+
     void veryLongLine()
     {
         const QByteArray caption(200000, 'x');

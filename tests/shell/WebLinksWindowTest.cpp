@@ -1,7 +1,9 @@
+#include <QDir>
 #include <QTest>
 
 #include "MainWindowFixture.h"
 #include "TestRegistry.h"
+#include "shell/WebLinks.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -56,6 +58,48 @@ private slots:
         QVERIFY(!w.mnuURLarray[1]->isVisible() && !w.mnuDeleteURLarray[1]->isVisible());
         QCOMPARE(f.Folder.Read("URLNames.txt"),
                  QByteArray("www.example.com,False\r\nfile:///etc/passwd,False\r\n"));
+    }
+
+    // A list longer than the menus can take: the first links are loaded, the
+    // user is told once, and every write gives the rest back untouched.
+    void linksBeyondTheLimitStayInTheFile()
+    {
+        QByteArray list;
+        for (int k = 1; k <= MaxWebLinks + 50; ++k)
+            list += "link " + QByteArray::number(k) + ",True\r\n";
+        MainWindowFixture f;
+        f.Folder.Write("URLNames.txt", list);
+        frmMain& w = f.Start();
+        QCOMPARE(w.mnuURLarray.size(), MaxWebLinks + 1);
+        QCOMPARE(f.Plat.Messages, QStringList{WebLinkLimitMessage("\r\n")});
+
+        w.mnuDeleteURLarray[1]->trigger();
+        QByteArray expected = list;
+        expected.replace("link 1,True\r\n", "link 1,False\r\n");
+        QCOMPARE(f.Folder.Read("URLNames.txt"), expected);
+
+        w.ClosingFile = true;
+        w.StartUp();  // run again after the last close: no second message
+        w.ClosingFile = false;
+        QCOMPARE(f.Plat.Messages.size(), 1);
+
+        // A viewer's menus are hidden, and a box would hold up its controller.
+        MainWindowFixture viewer;
+        viewer.Folder.Write("URLNames.txt", list);
+        viewer.Start(QStringLiteral(",,,,,"));
+        QCOMPARE(viewer.Plat.Messages, QStringList());
+    }
+
+    void aListThatCannotBeWrittenIsReported()
+    {
+        MainWindowFixture f;
+        f.Folder.Write("URLNames.txt", "link one,True\r\n");
+        frmMain& w = f.Start();
+        const QString path = f.Folder.File("URLNames.txt");
+        QFile::remove(path);
+        QDir().mkpath(path);  // nothing can replace a folder
+        w.mnuDeleteURLarray[1]->trigger();
+        QCOMPARE(f.Plat.Messages, QStringList{"Cannot save " + path + "\r\nnot a regular file"});
     }
 };
 

@@ -1,7 +1,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include "TestFolder.h"
 #include "TestRegistry.h"
@@ -54,6 +57,39 @@ private slots:
         QVERIFY(p.waitForFinished(30000));
         for (const char* m : {"abort.txt", "busy.txt", "TIMEOUT.txt"})
             QVERIFY2(!folder.Exists(QString::fromLatin1(m)), m);
+    }
+
+    // A controller may hand over any path: a FIFO or a device must give the
+    // message at once, not block before any window or read without end.
+    void aProjectThatIsNoFileGivesItsMessage_data()
+    {
+        QTest::addColumn<QString>("make");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("/dev/zero") << "zero";
+        QTest::newRow("link to /dev/zero") << "link";
+    }
+    void aProjectThatIsNoFileGivesItsMessage()
+    {
+        QFETCH(QString, make);
+        TestFolder folder;
+        QString path = folder.File(QStringLiteral("plant.zvq"));
+        if (make == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (make == "link")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else
+            path = QStringLiteral("/dev/zero");
+        QProcess p;
+        const auto stop = qScopeGuard([&] {
+            p.kill();
+            p.waitForFinished(5000);
+        });
+        StartViewer(p, folder, path + ",,,,,1");
+        const QString message = "Cannot open " + path + "\r\nnot a regular file";
+        QString seen;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (seen += QString::fromLocal8Bit(p.readAllStandardError())).contains(message), 20000);
+        QVERIFY(!folder.Exists(QStringLiteral("busy.txt")));
     }
 };
 

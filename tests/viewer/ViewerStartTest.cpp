@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QImage>
 #include <QMenuBar>
 #include <QTest>
@@ -113,6 +114,33 @@ private slots:
         QCOMPARE(w.txtTimeOut->text(), QStringLiteral("Time remaining: 0"));
         QCOMPARE(f.Folder.Read("TIMEOUT.txt"), QByteArray("timeout\r\n"));
         QVERIFY(!f.Folder.Exists("busy.txt"));
+    }
+
+    // A marker's place may hold a link planted by anyone who can write the
+    // program folder: the marker replaces it and never writes its target.
+    void markersReplaceAPlantedLink()
+    {
+        ViewerFixture f;
+        f.Folder.Write("target.txt", "precious");
+        for (const char* marker : {"busy.txt", "TIMEOUT.txt"})
+            QVERIFY(QFile::link(f.Folder.File("target.txt"), f.Folder.File(marker)));
+        frmMain& w = f.Viewer(",,,,,0");
+        QCOMPARE(f.Folder.Read("busy.txt"), QByteArray("busy\r\n"));
+        QVERIFY(!QFileInfo(f.Folder.File("busy.txt")).isSymLink());
+        w.Timer3_Timer();
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.tmrTimeOut_Timer());
+        QCOMPARE(f.Folder.Read("TIMEOUT.txt"), QByteArray("timeout\r\n"));
+        QCOMPARE(f.Folder.Read("target.txt"), QByteArray("precious"));
+    }
+
+    void aMarkerThatCannotBeWrittenSaysWhy()
+    {
+        ViewerFixture f;
+        frmMain& w = f.Viewer();
+        QDir().mkpath(f.Folder.File("TIMEOUT.txt"));
+        QCOMPARE(w.WriteMarker(QStringLiteral("TIMEOUT.txt"), "timeout"),
+                 QStringLiteral("not a regular file"));
+        QCOMPARE(w.WriteMarker(QStringLiteral("busy.txt"), "busy"), QString());
     }
 
     void demoNavigation()
