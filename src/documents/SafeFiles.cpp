@@ -247,9 +247,11 @@ QString WriteFileSafely(const QString& path, QByteArrayView bytes, LinkHandling 
 
     if (exists && S_ISREG(old.st_mode)) {
         // Owner first: a change of owner may clear the set-id bits again.
-        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
-            (void)::fchown(fd.Get(), old.st_uid, old.st_gid);  // only root may; fine either way
-        (void)::fchmod(fd.Get(), old.st_mode & 07777);
+        // Only root may give the file back to its owner; either way is fine.
+        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid())
+            && ::fchown(fd.Get(), old.st_uid, old.st_gid) != 0) {
+        }
+        ::fchmod(fd.Get(), old.st_mode & 07777);
     }
     if (const int error = WriteAll(fd.Get(), bytes))
         return fail(error);
