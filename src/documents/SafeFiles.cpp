@@ -34,7 +34,7 @@ int OpenRetrying(const char* name, int flags, mode_t mode = 0)
     return fd;
 }
 
-// Closes a descriptor when it goes out of scope, unless released.
+// Closes a descriptor when it goes out of scope, or earlier through Close().
 class Descriptor {
 public:
     explicit Descriptor(int fd) : Fd(fd) {}
@@ -191,7 +191,7 @@ FileRead ReadRegularFile(const QString& path, qint64 maxBytes)
         return Refused(FileRead::Failure::TooLarge, TooLargeReason(maxBytes));
 
     // One byte more than the size, so the end shows in the first pass; a file
-    // that grows while read is still cut off at the cap.
+    // that grows past the cap while read is refused all the same.
     FileRead result;
     QByteArray& bytes = result.Bytes;
     bytes.resize(qsizetype(st.st_size) + 1);
