@@ -35,4 +35,19 @@ QString ShortTabCaption(const QString& fileName)
     return name.left(4) + QLatin1Char('~') + name.right(1);
 }
 
+QString ElidedPath(const QString& path)
+{
+    if (path.size() <= MaxPathInMessage)
+        return path;
+    const QString dots = QStringLiteral("...");
+    qsizetype head = 100;
+    qsizetype tail = MaxPathInMessage - head - dots.size();
+    // Never split a character that takes two UTF-16 units.
+    if (path[head - 1].isHighSurrogate())
+        --head;
+    if (path[path.size() - tail].isLowSurrogate())
+        --tail;
+    return path.left(head) + dots + path.right(tail);
+}
+
 }  // namespace quorvane

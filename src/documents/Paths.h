@@ -13,4 +13,10 @@ QString FolderOfPath(const QString& path, const QString& programFolder);
 // characters ("Compressor.zvq" gives "Comp~r").
 QString ShortTabCaption(const QString& fileName);
 
+// A path as a message shows it. Up to MaxPathInMessage characters it is
+// unchanged; a longer one keeps its start and its end, where the file name
+// stands, with "..." between, so the message box still fits the screen.
+constexpr qsizetype MaxPathInMessage = 260;
+QString ElidedPath(const QString& path);
+
 }  // namespace quorvane

@@ -77,7 +77,8 @@ bool frmMain::SaveFile(SaveTarget target)
         if (!written.Ok) {
             // The old file is whole and the scenes are still in memory; say so.
             Plat.SetBusyPointer(false);
-            Plat.MsgBox(QStringLiteral("Cannot save ") + DialogFileName + NewLine + written.Reason);
+            Plat.MsgBox(QStringLiteral("Cannot save ") + ElidedPath(DialogFileName) + NewLine
+                        + written.Reason);
             return failureExit();
         }
     }

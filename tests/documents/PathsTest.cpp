@@ -97,6 +97,27 @@ private slots:
         QVERIFY(!PathOpenInOtherTab(paths, 0, "/b/FAN.zvq"));
         QCOMPARE(OpenFileCount(QStringList{QString()}), 0);
     }
+
+    void pathsInMessages()
+    {
+        const QString normal = "/data/" + QString(MaxPathInMessage - 15, u'n') + "/pump.zvq";
+        QCOMPARE(normal.size(), MaxPathInMessage);
+        QCOMPARE(ElidedPath(normal), normal);
+        const QString path = "/data/" + QString(1 << 20, u'd') + "/pump.zvq";
+        const QString shown = ElidedPath(path);
+        QCOMPARE(shown.size(), MaxPathInMessage);
+        QVERIFY(shown.startsWith("/data/ddd"));
+        QVERIFY(shown.contains(QStringLiteral("d...d")));
+        QVERIFY(shown.endsWith("ddd/pump.zvq"));
+        // A character of two UTF-16 units is kept whole or left out.
+        const QString wide = QString(QStringLiteral("\U0001F600")).repeated(1000);
+        const QString cut = ElidedPath(wide);
+        QVERIFY(cut.size() <= MaxPathInMessage);
+        QVERIFY(cut.startsWith(QStringLiteral("\U0001F600"))
+                && cut.endsWith(QStringLiteral("\U0001F600")));
+        QVERIFY(!cut.at(cut.indexOf(QStringLiteral("...")) - 1).isHighSurrogate());
+        QVERIFY(!cut.at(cut.indexOf(QStringLiteral("...")) + 3).isLowSurrogate());
+    }
 };
 
 QUORVANE_TEST(PathsTest)
