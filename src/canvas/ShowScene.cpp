@@ -7,6 +7,7 @@
 #include "canvas/SceneTextFont.h"
 #include "canvas/ZoomSteps.h"
 #include "documents/Paths.h"
+#include "scenes/TextBoxes.h"
 #include "ui/frmMain.h"
 #include "ui/frmPictureList.h"
 
@@ -40,7 +41,7 @@ void frmMain::MissingPicture()
     Plat.SetBusyPointer(false);
     SetCanvasPicture(holder);
     TakeNaturalPictureSize();
-    Plat.MsgBox(QStringLiteral("Locate the picture file: ") + CanvasScene()->PicName);
+    Plat.MsgBox(QStringLiteral("Locate the picture file: ") + ElidedPath(CanvasScene()->PicName));
     QString folder = FolderOfPath(CanvasScene()->PicName, home);
     if (!QDir(folder).exists())
         folder = home + QStringLiteral("/pictures");
@@ -198,7 +199,7 @@ void frmMain::ShowScene()
     QTextOption centred = txtOperatorMsg->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignCenter);
     txtOperatorMsg->document()->setDefaultTextOption(centred);
-    txtOperatorMsg->setPlainText(CanvasScene()->SceneText);
+    ShowBoxText(txtOperatorMsg, CanvasScene()->SceneText);
 
     // Zoom, replayed step by step. A count beyond the steps the zoom commands
     // can make is held to them, so no record can make the display run away.

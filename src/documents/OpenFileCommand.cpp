@@ -4,6 +4,7 @@
 #include "documents/OpenFiles.h"
 #include "documents/Paths.h"
 #include "documents/SafeFiles.h"
+#include "scenes/TextBoxes.h"
 #include "ui/frmMain.h"
 #include "ui/frmSearchList.h"
 
@@ -15,7 +16,7 @@ const QString OpenFilter = QStringLiteral("zvq Files (*.zvq)");
 
 QString CannotOpen(const QString& path, const ReadError& error, const QString& newLine)
 {
-    return QStringLiteral("Cannot open ") + path + newLine + error.Message();
+    return QStringLiteral("Cannot open ") + ElidedPath(path) + newLine + error.Message();
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ void frmMain::FillSceneList(const ReadResult& read)
     if (!read.Entries.isEmpty())
         lblCount->setText(SceneCountText(read.CurrentSceneIndex + 1));
     if (read.InfoText)
-        txtInfoRead->setPlainText(*read.InfoText);
+        ShowBoxText(txtInfoRead, *read.InfoText);
 }
 
 // Reads a tab's swap file from the program folder. A missing or unreadable

@@ -11,6 +11,13 @@
 
 namespace quorvane {
 
+// The most characters a scene's name, scene text or information text holds, as
+// held in memory (a scene text's line breaks as CR LF, an information text's as
+// "~~" and LF). No real scene comes near it; past it the window takes seconds to
+// show a scene, so the reader refuses longer values and the text boxes take no
+// more, and whatever is typed within it reads back whole.
+constexpr qsizetype MaxTextLength = 65535;
+
 // The warning shown when a file was written at another twips-per-pixel setting.
 extern const QString FontSettingWarning;
 

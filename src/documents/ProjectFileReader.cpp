@@ -232,6 +232,33 @@ private:
         return Fail(QStringLiteral("index of %1 is out of range").arg(KeyName()));
     }
 
+    Q_DECL_COLD_FUNCTION Q_NEVER_INLINE bool FailTooLong()
+    {
+        return Fail(QStringLiteral("value too long for %1 (at most %2 characters)")
+                        .arg(KeyName())
+                        .arg(MaxTextLength));
+    }
+
+    // A value that decodes to more than MaxTextLength characters. Every
+    // encoding takes one to three bytes per character (a "~~" two bytes for
+    // one carriage return), so only a value of more than MaxTextLength bytes
+    // needs decoding to be sure, and one of more than three times as many is
+    // refused without it.
+    bool TooLongToDecode(QByteArrayView value)
+    {
+        if (value.size() <= 3 * MaxTextLength)
+            return false;
+        FailTooLong();
+        return true;
+    }
+    bool TooLong(const QString& text)
+    {
+        if (text.size() <= MaxTextLength)
+            return false;
+        FailTooLong();
+        return true;
+    }
+
     Q_DECL_COLD_FUNCTION Q_NEVER_INLINE bool FailFlag()
     {
         return Fail(QStringLiteral("value of %1 is not True, False or a number").arg(KeyName()));
@@ -342,12 +369,17 @@ private:
         // a key missing from a record leaves that field fresh. Copies of one
         // fresh scene share its arrays until a bound replaces them, which
         // spares allocating arrays only to drop them.
+        if (TooLongToDecode(v.Value))
+            return;
+        QString name = Decode(v.Value);
+        if (TooLong(name))
+            return;
         if (index == Result.Scenes.size()) {
             Result.Scenes.append(Fresh);
             GroupsSized.push_back(0);
         }
         Cur = Result.Scenes.data() + index;
-        Cur->SceneName = Decode(v.Value);
+        Cur->SceneName = std::move(name);
         Result.Entries.append({Cur->SceneName, false});
         Result.CurrentSceneIndex = qint16(index);
     }
@@ -415,14 +447,25 @@ private:
             s.PicName =
                 Is(v.Value, "~holder~") ? HolderPicturePath(ProgramFolder) : Decode(v.Value);
             return;
-        case ProjectKey::SceneText:
-            s.SceneText = DecodeLineBreaks(Decode(v.Value));
+        case ProjectKey::SceneText: {
+            if (TooLongToDecode(v.Value))
+                return;
+            QString text = DecodeLineBreaks(Decode(v.Value));
+            if (!TooLong(text))
+                s.SceneText = std::move(text);
             return;
-        case ProjectKey::Information:
-            s.Information = Decode(v.Value);
+        }
+        case ProjectKey::Information: {
+            if (TooLongToDecode(v.Value))
+                return;
+            QString text = Decode(v.Value);
+            if (TooLong(text))
+                return;
+            s.Information = std::move(text);
             if (Result.CurrentSceneIndex == 0)
                 Result.InfoText = InfoReadText(s.SceneName, s.Information);
             return;
+        }
         case ProjectKey::SceneTextFontName:
             return Optional(s.SceneTextFontName, v.Value);
         case ProjectKey::SceneTextFontSize:

@@ -3,6 +3,7 @@
 #include <QCursor>
 
 #include "documents/ProjectFile.h"
+#include "scenes/TextBoxes.h"
 #include "ui/frmMain.h"
 
 using namespace quorvane;
@@ -22,8 +23,8 @@ void frmMain::ShowInformationText()
     if (CurrentSceneIndex < 0 || CurrentSceneIndex >= CurrentScenes.size())
         return;
     const QListWidgetItem* item = lstSceneNames->item(CurrentSceneIndex);
-    txtInfoRead->setPlainText(InfoReadText(item ? item->text() : QString(),
-                                           CurrentScenes[CurrentSceneIndex].Information));
+    ShowBoxText(txtInfoRead, InfoReadText(item ? item->text() : QString(),
+                                          CurrentScenes[CurrentSceneIndex].Information));
 }
 
 void frmMain::ChooseListedScene(int button)

@@ -2,6 +2,7 @@
 // information text edited in the panel.
 #include "canvas/SceneTextFont.h"
 #include "documents/ProjectFile.h"
+#include "scenes/TextBoxes.h"
 #include "ui/frmMain.h"
 
 using namespace quorvane;
@@ -20,6 +21,11 @@ void frmMain::txtOperatorMsg_Change()
     Scene* s = CanvasScene();
     if (!s)
         return;
+    // What the user types stays within what a file can hold; cutting the
+    // excess changes the box again, and that change stores the text.
+    if (!ShowingScene && KeepBoxWithin(txtOperatorMsg, MaxTextLength, 1))
+        return;
+    KeepBoxWrap(txtOperatorMsg);
     // The box ends lines with a bare line feed; the scene holds CR LF.
     QString text = txtOperatorMsg->toPlainText();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
@@ -66,7 +72,7 @@ void frmMain::mnuInformation_Click()
     frmSceneSave->show();
     txtSceneSave->setFocus();
     SetCommandAvailability(false, true);
-    txtSceneSave->setPlainText(DecodeLineBreaks(s->Information));
+    ShowBoxText(txtSceneSave, DecodeLineBreaks(s->Information));
     lblSceneName->setText(QStringLiteral("TITLE: ") + s->SceneName);
     lblSceneName->show();
 }
@@ -76,8 +82,8 @@ void frmMain::cmdUpdate_Click()
     Scene* s = CanvasScene();
     QString text = txtSceneSave->toPlainText();
     const QListWidgetItem* item = lstSceneNames->item(CurrentSceneIndex);
-    txtInfoRead->setPlainText(QStringLiteral("TITLE: ") + (item ? item->text() : QString())
-                              + NewLine + text);
+    ShowBoxText(txtInfoRead,
+                QStringLiteral("TITLE: ") + (item ? item->text() : QString()) + NewLine + text);
     // Each line break is held as "~~" and its line feed.
     text.replace(QLatin1Char('\n'), QStringLiteral("~~\n"));
     if (text.startsWith(QLatin1String("TITLE: "))) {
@@ -92,4 +98,13 @@ void frmMain::cmdUpdate_Click()
     CloseEditPanel();
     lstSceneNames->setFocus();
     lblSceneName->hide();
+}
+
+void frmMain::txtSceneSave_Change()
+{
+    // Every use of the panel stores at most MaxTextLength characters; counting
+    // each line break as the three of an information text covers them all.
+    if (KeepBoxWithin(txtSceneSave, MaxTextLength, 2))
+        return;
+    KeepBoxWrap(txtSceneSave);
 }

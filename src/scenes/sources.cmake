@@ -8,4 +8,5 @@ list(APPEND APP_SOURCES
   src/scenes/HistoryGlue.cpp
   src/scenes/SceneList.cpp
   src/scenes/SceneText.cpp
+  src/scenes/TextBoxes.cpp
 )

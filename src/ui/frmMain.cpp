@@ -7,14 +7,6 @@
 #include "ui/frmPictureList.h"
 #include "ui/frmSearchList.h"
 
-namespace quorvane {
-QString CommandLineText(const QStringList& arguments)
-{
-    // The controller passes one comma-separated line; rejoin anything the shell split.
-    return arguments.mid(1).join(QLatin1Char(' '));
-}
-}  // namespace quorvane
-
 frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                               | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -142,6 +134,7 @@ void frmMain::ConnectHandlers()
     connect(mnuTextColor, &QAction::triggered, this, [this] { mnuTextColor_Click(); });
     connect(mnuInformation, &QAction::triggered, this, [this] { mnuInformation_Click(); });
     connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
+    connect(txtSceneSave, &QPlainTextEdit::textChanged, this, [this] { txtSceneSave_Change(); });
     connect(cmdDemoBack, &QPushButton::clicked, this, [this] { cmdDemoBack_Click(); });
     connect(cmdDemoForward, &QPushButton::clicked, this, [this] { cmdDemoForward_Click(); });
     ConnectDefaultsMenu();

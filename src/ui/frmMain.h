@@ -30,11 +30,6 @@
 class frmPictureList;
 class frmSearchList;
 
-namespace quorvane {
-// The command line as the program receives it: the text after the program name.
-QString CommandLineText(const QStringList& arguments);
-}  // namespace quorvane
-
 // The main window. It owns the application state (inherited, so handlers and
 // tests name it as the program does) and every control, named as documented.
 // Its member functions live in the subsystem folders; this is the one place
@@ -326,6 +321,7 @@ public:
     void mnuTextColor_Click();
     void mnuInformation_Click();
     void cmdUpdate_Click();
+    void txtSceneSave_Change();
 
     // ---- scenes: history and availability -------------------------------------
     std::optional<qint16> UpdateHistory(bool add, bool forward, bool reset,

@@ -121,11 +121,28 @@ private slots:
         QTest::newRow("bound from an earlier record")
             << Lines({"*SceneName", "0)a", "*LargestArraySize", "0)1", "", "*ArrowText", "1)t"})
             << QString("line 7: *ArrowText comes before the record's *LargestArraySize") << 1;
-        QByteArray longLine = "*SceneName\r\n0)";
+        QByteArray longLine = "*SceneName\r\n0)n\r\n*PicName\r\n0)";
         longLine += QByteArray(8 << 20, 'n');
         longLine += "\r\n*VertMax\r\n0)" + QByteArray(8 << 20, '7') + "\r\n";
         QTest::newRow("long lines")
-            << longLine << QString("line 4: value of *VertMax is out of range") << 1;
+            << longLine << QString("line 6: value of *VertMax is out of range") << 1;
+
+        // The texts a scene shows stop at MaxTextLength characters, however
+        // many bytes they take.
+        const QString tooLong = QString(MaxTextLength + 1, u'x');
+        row("scene name too long", {"", "*SceneName", "2)" + tooLong},
+            "line 20: value too long for *SceneName (at most 65535 characters)");
+        row("scene text too long", {"*SceneText", "1)" + tooLong},
+            "line 19: value too long for *SceneText (at most 65535 characters)");
+        row("information too long in two-byte characters",
+            {"*Information", "1)" + QString(MaxTextLength + 1, u'\u00e9')},
+            "line 19: value too long for *Information (at most 65535 characters)");
+        row("information too long in three-byte characters",
+            {"*Information", "1)" + QString(MaxTextLength + 1, u'\u20ac')},
+            "line 19: value too long for *Information (at most 65535 characters)");
+        QTest::newRow("scene name of 8 MB")
+            << "*SceneName\r\n0)" + QByteArray(8 << 20, 'n') + "\r\n"
+            << QString("line 2: value too long for *SceneName (at most 65535 characters)") << 0;
         QTest::newRow("binary") << QByteArray("*SceneName\r\n0)\0\xFF\r*ZoomBuffer\r\x01)\0", 32)
                                 << QString("line 4: value of *ZoomBuffer is not a number") << 1;
     }
@@ -145,6 +162,25 @@ private slots:
             QCOMPARE(read.Scenes[0].SceneName, read.Entries[0].Name);
             QCOMPARE(read.CurrentSceneIndex, qint16(entries - 1));
         }
+    }
+
+    // At the longest, in the widest characters, with line breaks in both of
+    // their stored forms: what is written reads back whole.
+    void textsAtTheLongestReadBackWhole()
+    {
+        Scene s;
+        s.SceneName = QString(MaxTextLength, u'\u20ac');
+        s.SceneText = QString(QStringLiteral("a\r\n")).repeated(MaxTextLength / 3);
+        s.Information =
+            QString(QStringLiteral("b~~\n")).repeated(MaxTextLength / 4) + QStringLiteral("end");
+        QCOMPARE(s.SceneText.size(), MaxTextLength);
+        QCOMPARE(s.Information.size(), MaxTextLength);
+        SceneTable table{s};
+        const ReadResult read = ReadProjectFileBytes(ProjectFileBytes(table, 1, 15), "/p");
+        QVERIFY2(read.Ok(), qPrintable(read.Error ? read.Error->Message() : QString()));
+        QCOMPARE(read.Scenes[0].SceneName, s.SceneName);
+        QCOMPARE(read.Scenes[0].SceneText, s.SceneText);
+        QCOMPARE(read.Scenes[0].Information, s.Information);
     }
 
     void boundsOfALargeFileAreAccepted()

@@ -2,6 +2,7 @@
 
 #include "DocumentsFixture.h"
 #include "TestRegistry.h"
+#include "scenes/TextBoxes.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -98,6 +99,100 @@ private slots:
         w.cmdCancel->click();
         QCOMPARE(w.CurrentScenes[0].Information, QStringLiteral("zvqs/pump.zvq:p0"));
         QCOMPARE(w.txtInfoRead->toPlainText(), before);
+    }
+
+    // A box takes no more than a file can hold: what a paste or a key adds
+    // past the longest text is cut at the end of that edit, the text around it
+    // stays, and what is kept saves and reads back whole.
+    void theSceneTextStopsAtTheLongest()
+    {
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        const QString pump = f.Project("zvqs/pump.zvq", {"p0"});
+        f.Open(pump);
+        w.txtOperatorMsg->setPlainText(QStringLiteral("head tail"));
+        QTextCursor at = w.txtOperatorMsg->textCursor();
+        at.setPosition(5);
+        w.txtOperatorMsg->setTextCursor(at);
+        w.txtOperatorMsg->insertPlainText(QString(70000, u'x'));
+        const QString kept = "head " + QString(MaxTextLength - 9, u'x') + "tail";
+        QCOMPARE(w.CurrentScenes[0].SceneText, kept);
+        QTest::keyClick(w.txtOperatorMsg, Qt::Key_Y);
+        QCOMPARE(w.CurrentScenes[0].SceneText, kept);
+
+        // Line breaks count as the CR LF they are stored as.
+        w.txtOperatorMsg->clear();
+        w.txtOperatorMsg->insertPlainText(QString(QStringLiteral("\n")).repeated(40000));
+        const QString breaks = QString(QStringLiteral("\r\n")).repeated(MaxTextLength / 2);
+        QCOMPARE(w.CurrentScenes[0].SceneText, breaks);
+
+        w.mnuSaveProject->trigger();
+        QCOMPARE(ReadProjectFile(pump, f.Folder.Path()).Scenes[0].SceneText, breaks);
+    }
+
+    void theInformationPanelStopsAtTheLongest()
+    {
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        const QString pump = f.Project("zvqs/pump.zvq", {"p0"});
+        f.Open(pump);
+        w.mnuInformation->trigger();
+        w.txtSceneSave->clear();
+        // The line break is held as "~~" and a line feed: three characters.
+        w.txtSceneSave->insertPlainText("a\n" + QString(70000, u'i'));
+        w.cmdUpdate->click();
+        const QString kept = "a~~\n" + QString(MaxTextLength - 4, u'i');
+        QCOMPARE(w.CurrentScenes[0].Information, kept);
+        w.mnuSaveProject->trigger();
+        QCOMPARE(ReadProjectFile(pump, f.Folder.Path()).Scenes[0].Information, kept);
+    }
+
+    // One unbroken run of the longest text takes seconds to lay out at word
+    // boundaries; such a text is broken anywhere, and shown whole.
+    void aGiantWordIsShownWholeAndBrokenAnywhere()
+    {
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        SceneTable t{Scene{}, Scene{}};
+        t[0].SceneName = QString(MaxTextLength, u'n');
+        t[0].SceneText = QString(MaxTextLength, u's');
+        t[0].Information = QString(MaxTextLength, u'i');
+        t[1].SceneName = QStringLiteral("plain");
+        t[1].SceneText = QStringLiteral("a few words");
+        const QString path = f.Folder.File("zvqs/giant.zvq");
+        WriteProjectFile(path, t, 2, 15);
+        QVERIFY(f.Open(path));
+        QCOMPARE(w.txtOperatorMsg->wordWrapMode(), QTextOption::WrapAnywhere);
+        QCOMPARE(w.txtInfoRead->wordWrapMode(), QTextOption::WrapAnywhere);
+        QCOMPARE(w.txtOperatorMsg->toPlainText(), QString(MaxTextLength, u's'));
+        QCOMPARE(w.txtInfoRead->toPlainText(),
+                 "TITLE: " + QString(MaxTextLength, u'n') + "\n" + QString(MaxTextLength, u'i'));
+        QCOMPARE(w.CurrentScenes[0].SceneText, QString(MaxTextLength, u's'));
+
+        f.Choose(1);
+        QCOMPARE(w.txtOperatorMsg->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QCOMPARE(w.txtInfoRead->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QCOMPARE(w.txtOperatorMsg->toPlainText(), QStringLiteral("a few words"));
+        f.Choose(0);
+        QCOMPARE(w.CurrentScenes[0].SceneText, QString(MaxTextLength, u's'));
+    }
+
+    void wrapModeFollowsTheLongestRun_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("anywhere");
+        const QString longest(LongestWrappedRun, u'w');
+        QTest::newRow("words") << "a few words" << false;
+        QTest::newRow("the longest run wrapped at words") << "a " + longest + " b" << false;
+        QTest::newRow("one more") << "a " + longest + "w b" << true;
+        QTest::newRow("runs split by line breaks") << longest + "\n" + longest << false;
+        QTest::newRow("no space at all") << longest + longest << true;
+    }
+    void wrapModeFollowsTheLongestRun()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, anywhere);
+        QCOMPARE(WrapModeFor(text) == QTextOption::WrapAnywhere, anywhere);
     }
 };
 
