@@ -12,26 +12,13 @@ namespace {
 const QString MakerAddress = QStringLiteral("https://www.quorvane.example");
 const QString BrowserFailure = QStringLiteral("Unable to launch default browser");
 
-// Only web addresses open: a link must never start a program or open a local
-// file, whatever the list file says.
-std::optional<QUrl> WebAddress(const QString& typed)
-{
-    const QUrl url = QUrl::fromUserInput(typed.trimmed());
-    if (!url.isValid())
-        return std::nullopt;
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        return std::nullopt;
-    return url;
-}
-
 }  // namespace
 
 void frmMain::mnuURLarray_Click(int index)
 {
     if (index <= 0 || index >= mnuURLarray.size())
         return;  // the blank first item does nothing
-    const auto url = WebAddress(LinkCaption(mnuURLarray[index]));
+    const auto url = WebAddressOf(LinkCaption(mnuURLarray[index]));
     if (!url || !Plat.OpenWebAddress(*url))
         Plat.MsgBox(BrowserFailure);
 }

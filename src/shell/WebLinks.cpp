@@ -75,4 +75,20 @@ QString WebLinkLimitMessage(const QString& newLine)
            + QStringLiteral("Only the first %1 are shown in the menus.").arg(MaxWebLinks);
 }
 
+std::optional<QUrl> WebAddressOf(const QString& caption)
+{
+    const QString typed = caption.trimmed();
+    // fromUserInput guesses: given "http://a b.example", which is no valid
+    // address, it builds "http://http//a%20b.example". So it is asked only
+    // when no scheme was typed.
+    const QUrl url = typed.contains(QLatin1String("://")) ? QUrl(typed, QUrl::TolerantMode)
+                                                          : QUrl::fromUserInput(typed);
+    if (!url.isValid() || url.host().isEmpty())
+        return std::nullopt;
+    const QString s = url.scheme().toLower();
+    if (s != QLatin1String("http") && s != QLatin1String("https"))
+        return std::nullopt;
+    return url;
+}
+
 }  // namespace quorvane

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QUrl>
+
+#include <optional>
 
 namespace quorvane {
 
@@ -36,5 +39,11 @@ QByteArray WebLinksFileBytes(const QList<WebLink>& links, const QByteArray& rest
 
 // Told once per run when the list holds more links than the menus take.
 QString WebLinkLimitMessage(const QString& newLine);
+
+// The web address a link's caption names. Only http and https open: a link
+// must never start a program or open a local file, whatever the list says. A
+// caption without a scheme ("www.example.com") is taken as http; one with a
+// scheme is taken as written, and one that is no valid address opens nothing.
+std::optional<QUrl> WebAddressOf(const QString& caption);
 
 }  // namespace quorvane

@@ -87,6 +87,41 @@ private slots:
         QCOMPARE(parsed[0].Caption.size(), caption.size());
         QVERIFY(parsed[0].Shown);
     }
+
+    void webAddresses_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("address");  // empty: nothing opens
+        QTest::newRow("no scheme is http") << "www.example.com"
+                                           << "http://www.example.com";
+        QTest::newRow("port without scheme") << "example.com:8080"
+                                             << "http://example.com:8080";
+        QTest::newRow("as written") << "https://x.example/a?b=1"
+                                    << "https://x.example/a?b=1";
+        QTest::newRow("scheme in capitals") << "HTTP://X.example"
+                                            << "http://x.example";
+        QTest::newRow("space in the path") << "https://x.example/a b"
+                                           << "https://x.example/a%20b";
+        QTest::newRow("space in the host: no address") << "http://a b.example"
+                                                       << "";
+        QTest::newRow("local file") << "file:///etc/passwd"
+                                    << "";
+        QTest::newRow("script") << "javascript:alert(1)"
+                                << "";
+        QTest::newRow("other scheme") << "ftp://x.example"
+                                      << "";
+        QTest::newRow("scheme alone") << "http://"
+                                      << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void webAddresses()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, address);
+        const std::optional<QUrl> url = WebAddressOf(caption);
+        QCOMPARE(url ? url->toString(QUrl::FullyEncoded) : QString(), address);
+    }
 };
 
 QUORVANE_TEST(WebLinksTest)
