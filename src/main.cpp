@@ -2,13 +2,32 @@
 
 #include "platform/QtPlatform.h"
 #include "ui/frmMain.h"
+#include "viewer/CommandLine.h"
+#include "viewer/EndSignals.h"
+#include "viewer/RunStart.h"
 
 int main(int argc, char* argv[])
 {
+    quorvane::RunStartNs();  // first, where the system cannot tell when the run began
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
+
+    // A viewer that is told to end ends as its close box ends it; an editor
+    // ends as it always did on these signals.
+    frmMain* mainWindow = nullptr;
+    quorvane::WatchEndSignals(&app, [&mainWindow](int signal) {
+        if (mainWindow && mainWindow->ViewerMode)
+            mainWindow->QueryUnload();
+        quorvane::EndBySignal(signal);
+    });
+
+    // What QApplication left of the arguments, as the system's bytes.
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
     quorvane::QtPlatform platform;
-    frmMain window(platform, quorvane::CommandLineText(QApplication::arguments()));
+    frmMain window(platform, quorvane::CommandLineOfArguments(arguments));
+    mainWindow = &window;
     if (!window.StartHidden)
         window.show();
     return QApplication::exec();

@@ -201,7 +201,12 @@ void frmMain::CreateControls()
     txtTimeOut = new QLineEdit(client);
     txtTimeOut->setFrame(false);
     txtTimeOut->setReadOnly(true);
-    SetTwips(txtTimeOut, 0, 7760, 1215, 285);
+    // Wide enough for the longest count, "Time remaining: 32766", in the box's
+    // own font, beside the line edit's inner margins (2 px each side) and
+    // the cursor's pixel.
+    const int countWidth =
+        txtTimeOut->fontMetrics().horizontalAdvance(QStringLiteral("Time remaining: 32766")) + 5;
+    SetTwips(txtTimeOut, 0, 7760, qMax(1215, countWidth * PixelTwips), 285);
 
     FileTabs = new QTabBar(client);
     FileTabs->setExpanding(false);

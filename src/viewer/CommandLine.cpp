@@ -4,6 +4,10 @@
 
 #include <cmath>
 
+#include <fcntl.h>
+
+#include "documents/TextEncoding.h"
+
 namespace quorvane {
 
 QStringList SplitCommandLine(const QString& commandLine)
@@ -19,7 +23,7 @@ bool IsKeyword(const QStringList& fields, int index, const char* keyword)
     return index < fields.size() && fields[index].toUpper() == QLatin1String(keyword);
 }
 
-std::optional<qint16> TimeOutTicksOf(const QString& field)
+std::optional<TimeOut> TimeOutOf(const QString& field)
 {
     // A decimal number with an optional sign and fraction, nothing else.
     static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
@@ -30,9 +34,28 @@ std::optional<qint16> TimeOutTicksOf(const QString& field)
     if (!ok)
         return std::nullopt;
     const double ticks = std::trunc(std::fabs(seconds + 1));
-    if (ticks > 32767)
-        return std::nullopt;
-    return qint16(ticks);
+    if (ticks > MaxTimeOutTicks)
+        return TimeOut{MaxTimeOutTicks, true};
+    return TimeOut{qint16(ticks), false};
+}
+
+QString CommandLineOfArguments(const QList<QByteArray>& arguments)
+{
+    const QByteArray line = arguments.join(' ');
+    const qsizetype comma = line.indexOf(',');
+    const QByteArray path = comma < 0 ? line : line.left(comma);
+    const QString rest =
+        comma < 0 ? QString() : DecodeProjectText(QByteArrayView(line).sliced(comma));
+    if (IsValidUtf8(path))
+        return QString::fromUtf8(path) + rest;
+#ifdef Q_OS_LINUX
+    // O_PATH reads nothing and never waits on a FIFO; the reader opens the
+    // descriptor's link as it would open the path.
+    const int fd = ::open(path.constData(), O_PATH | O_CLOEXEC);
+    if (fd >= 0)
+        return QStringLiteral("/proc/self/fd/%1").arg(fd) + rest;
+#endif
+    return FromWindows1252(path) + rest;
 }
 
 LaunchKind LaunchKindOf(const QString& launchMode)

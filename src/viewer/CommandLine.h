@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -15,9 +17,24 @@ QStringList SplitCommandLine(const QString& commandLine);
 // A keyword matches when the field in upper case equals it exactly.
 bool IsKeyword(const QStringList& fields, int index, const char* keyword);
 
-// One-second ticks of a time-out field: the whole part of |seconds + 1|.
-// Nothing when the field is not a number or the count does not fit 16 bits.
-std::optional<qint16> TimeOutTicksOf(const QString& field);
+// The command line from the arguments after the program's name, as bytes:
+// rejoined with spaces where a shell split them, and decoded as UTF-8 when
+// valid, else as Windows-1252, as project files are. A file path (field 1)
+// that is not UTF-8 cannot be named through Qt, which takes every file name
+// as UTF-8; on Linux it is opened here and named by its descriptor
+// ("/proc/self/fd/N"), which reaches the same file.
+QString CommandLineOfArguments(const QList<QByteArray>& arguments);
+
+// The time-out field: one-second ticks, the whole part of |seconds + 1|.
+// A count past 16 bits is held to the largest, 32767 ticks; Clamped tells.
+struct TimeOut {
+    qint16 Ticks = 0;
+    bool Clamped = false;
+};
+constexpr qint16 MaxTimeOutTicks = 32767;
+// Nothing when the field is not a decimal number with an optional sign and
+// fraction (no spaces, no exponent).
+std::optional<TimeOut> TimeOutOf(const QString& field);
 
 // The launch modes.
 enum class LaunchKind { Plain, Demo, Locator };

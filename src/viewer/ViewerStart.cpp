@@ -3,8 +3,10 @@
 #include <QKeySequence>
 #include <QShortcut>
 
+#include "documents/Paths.h"
 #include "ui/frmMain.h"
 #include "viewer/CommandLine.h"
+#include "viewer/RunStart.h"
 
 using namespace quorvane;
 
@@ -71,16 +73,28 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
     }
 
     if (fields.size() >= 6) {
-        if (fields[5].isEmpty()) {
+        // A time-out that cannot be read gives no time-out, as an empty field
+        // does, rather than a viewer without OK or busy.txt; one too long to
+        // count counts the longest it can. The controller's log is told.
+        const QString& field = fields[5];
+        const std::optional<TimeOut> timeOut = field.isEmpty() ? std::nullopt : TimeOutOf(field);
+        if (!timeOut) {
+            if (!field.isEmpty())
+                qWarning("%s", qUtf8Printable(QStringLiteral("The time-out \"%1\" is not a number "
+                                                             "of seconds; the viewer has none.")
+                                                  .arg(field)));
             txtTimeOut->setText(QStringLiteral("Timeout disabled"));
         } else {
-            const std::optional<qint16> ticks = TimeOutTicksOf(fields[5]);
-            if (!ticks)
-                return stop();
+            if (timeOut->Clamped)
+                qWarning("%s", qUtf8Printable(QStringLiteral("The time-out \"%1\" is longer than "
+                                                             "%2 seconds; the viewer counts down "
+                                                             "from %2.")
+                                                  .arg(field)
+                                                  .arg(MaxTimeOutTicks - 1)));
             txtTimeOut->show();
             // A field between -2 and 0 would give no tick at all and never end;
             // it ends after one second, as 0 does.
-            TimeOutTicks = qMax<qint16>(1, *ticks);
+            TimeOutTicks = qMax<qint16>(1, timeOut->Ticks);
             TimeOutEnabled = true;
         }
     }
@@ -132,9 +146,22 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
     }
 
     DeleteMarker(QStringLiteral("TIMEOUT.txt"));
-    DeleteMarker(QStringLiteral("abort.txt"));
-    WriteMarker(QStringLiteral("busy.txt"), "busy");
+    // Only an abort marker older than this run is stale. One that the
+    // controller wrote while this viewer was starting must still end it: the
+    // abort watch finds it at its first tick.
+    const QString folder = Plat.ProgramFolder();
+    if (MarkerIsStale(folder + QStringLiteral("/abort.txt"), RunStartNs()))
+        DeleteMarker(QStringLiteral("abort.txt"));
+    const QString failure = WriteMarker(QStringLiteral("busy.txt"), "busy");
     stop();
+    if (!failure.isEmpty()) {
+        // The controller waits for busy.txt in vain: its log and the operator
+        // are told once.
+        const QString text =
+            QStringLiteral("Cannot write busy.txt in ") + ElidedPath(folder) + NewLine + failure;
+        qWarning("%s", qUtf8Printable(text));
+        Plat.MsgBox(text);
+    }
 }
 
 void frmMain::ApplyStartPlacement()

@@ -1,7 +1,15 @@
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "TestRegistry.h"
 #include "viewer/CommandLine.h"
+#include "viewer/RunStart.h"
 
 using namespace quorvane;
 
@@ -38,30 +46,104 @@ private slots:
         QVERIFY(LaunchKindOf(" demo") == LaunchKind::Plain);
     }
 
-    void timeOutTicks_data()
+    void timeOut_data()
     {
         QTest::addColumn<QString>("field");
-        QTest::addColumn<int>("ticks");  // -1: not accepted
-        QTest::newRow("30") << "30" << 31;
-        QTest::newRow("0") << "0" << 1;
-        QTest::newRow("-5") << "-5" << 4;
-        QTest::newRow("2.7") << "2.7" << 3;
-        QTest::newRow("-1.5") << "-1.5" << 0;
-        QTest::newRow("largest") << "32766" << 32767;
-        QTest::newRow("too large") << "32767" << -1;
-        QTest::newRow("not a number") << "soon" << -1;
-        QTest::newRow("exponent") << "1e3" << -1;
-        QTest::newRow("spaces") << " 5" << -1;
+        QTest::addColumn<int>("ticks");  // -1: not a number
+        QTest::addColumn<bool>("clamped");
+        QTest::newRow("30") << "30" << 31 << false;
+        QTest::newRow("0") << "0" << 1 << false;
+        QTest::newRow("-5") << "-5" << 4 << false;
+        QTest::newRow("2.7") << "2.7" << 3 << false;
+        QTest::newRow("-1.5") << "-1.5" << 0 << false;
+        QTest::newRow("largest") << "32766" << 32767 << false;
+        QTest::newRow("one past the largest is held to it") << "32767" << 32767 << true;
+        QTest::newRow("far past, negative") << "-99999999999999999999" << 32767 << true;
+        QTest::newRow("not a number") << "abc" << -1 << false;
+        QTest::newRow("exponent") << "1e1" << -1 << false;
+        QTest::newRow("leading space") << " 2" << -1 << false;
+        QTest::newRow("trailing space") << "2 " << -1 << false;
     }
-    void timeOutTicks()
+    void timeOut()
     {
         QFETCH(QString, field);
         QFETCH(int, ticks);
-        const auto t = TimeOutTicksOf(field);
-        if (ticks < 0)
-            QVERIFY(!t);
-        else
-            QCOMPARE(int(*t), ticks);
+        QFETCH(bool, clamped);
+        const auto t = TimeOutOf(field);
+        QCOMPARE(t.has_value(), ticks >= 0);
+        if (t) {
+            QCOMPARE(int(t->Ticks), ticks);
+            QCOMPARE(t->Clamped, clamped);
+        }
+    }
+
+    // The controller's bytes: UTF-8 when valid, else Windows-1252, and a path
+    // that Qt cannot name reaches its file through its descriptor.
+    void argumentsAsTheSystemGivesThem()
+    {
+        QCOMPARE(CommandLineOfArguments({"/a/plant.zvq,Pump", "room,SMALL"}),
+                 QStringLiteral("/a/plant.zvq,Pump room,SMALL"));
+        QCOMPARE(CommandLineOfArguments({"/a/caf\xc3\xa9.zvq,F\xc3\xbcr"}),
+                 QStringLiteral("/a/caf\u00e9.zvq,F\u00fcr"));
+        QCOMPARE(CommandLineOfArguments({"/a/plant.zvq,F\xfcr \x80"}),
+                 QStringLiteral("/a/plant.zvq,F\u00fcr \u20ac"));
+        QCOMPARE(CommandLineOfArguments({}), QString());
+
+        QTemporaryDir dir;
+        const QByteArray latin1 = QFile::encodeName(dir.path()) + "/caf\xe9.zvq";
+        // Not there: the path as Windows-1252 text, for the message.
+        QCOMPARE(CommandLineOfArguments({latin1 + ",x"}),
+                 dir.path() + QStringLiteral("/caf\u00e9.zvq,x"));
+#ifdef Q_OS_LINUX
+        const int fd = ::open(latin1.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "bytes", 5), ssize_t(5));
+        ::close(fd);
+        const QStringList fields = CommandLineOfArguments({latin1 + ",x,,,,5"}).split(',');
+        QCOMPARE(fields.size(), 6);
+        QVERIFY(fields[0].startsWith(QStringLiteral("/proc/self/fd/")));
+        QFile file(fields[0]);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("bytes"));
+        QCOMPARE(fields.mid(1), (QStringList{"x", "", "", "", "5"}));
+#endif
+    }
+
+    // A marker is stale only when it is surely older than the run.
+    void markersOlderThanTheRun_data()
+    {
+        QTest::addColumn<qint64>("writtenMs");  // relative to the run's start
+        QTest::addColumn<bool>("coarse");
+        QTest::addColumn<bool>("stale");
+        QTest::newRow("a minute before") << qint64(-60000) << false << true;
+        QTest::newRow("100 ms before") << qint64(-100) << false << true;
+        QTest::newRow("within a clock tick before") << qint64(-10) << false << false;
+        QTest::newRow("after the start") << qint64(50) << false << false;
+        QTest::newRow("whole seconds, 3 s before") << qint64(-3000) << true << true;
+        QTest::newRow("whole seconds, 1.5 s before") << qint64(-1500) << true << false;
+    }
+    void markersOlderThanTheRun()
+    {
+        QFETCH(qint64, writtenMs);
+        QFETCH(bool, coarse);
+        QFETCH(bool, stale);
+        const qint64 start = 1'700'000'000'000'000'000;
+        QCOMPARE(WrittenBeforeRun(start + writtenMs * 1'000'000, coarse, start), stale);
+    }
+
+    void theRunStartsBeforeAnythingItDoes()
+    {
+        const qint64 start = RunStartNs();
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        QVERIFY(!MarkerIsStale(file.fileName(), start));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+        QVERIFY(MarkerIsStale(file.fileName(), start));
+        QVERIFY(!MarkerIsStale(file.fileName() + QStringLiteral(".none"), start));
+        // The process began before this test did, and not long before.
+        const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
+        QVERIFY(start <= now && start > now - qint64(3600) * 1'000'000'000);
     }
 };
 

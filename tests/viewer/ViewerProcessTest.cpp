@@ -4,7 +4,12 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <csignal>
+
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "TestFolder.h"
 #include "TestRegistry.h"
@@ -18,12 +23,22 @@ using namespace quorvane::test;
 class ViewerProcessTest : public QObject {
     Q_OBJECT
 
-    static void StartViewer(QProcess& p, const TestFolder& folder, const QString& line)
+    static void Prepare(QProcess& p, const TestFolder& folder)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QUORVANE_HOME"), folder.Path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         p.setProcessEnvironment(env);
+        // Whatever this test runs under, the viewer gets the signals' usual handling.
+        p.setChildProcessModifier([] {
+            for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+                std::signal(signal, SIG_DFL);
+        });
+    }
+
+    static void StartViewer(QProcess& p, const TestFolder& folder, const QString& line)
+    {
+        Prepare(p, folder);
         p.start(QStringLiteral(QUORVANE_EXE), {line});
     }
 
@@ -90,6 +105,92 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             (seen += QString::fromLocal8Bit(p.readAllStandardError())).contains(message), 20000);
         QVERIFY(!folder.Exists(QStringLiteral("busy.txt")));
+    }
+
+    // Only a marker older than the run is stale: one the controller writes as
+    // soon as it has started the viewer, before busy.txt, still ends it.
+    void anAbortMarkerWrittenAtLaunchEndsTheViewer()
+    {
+        TestFolder folder;
+        const QString plant = Plant(folder);
+        for (int run = 0; run < 5; ++run) {
+            QProcess p;
+            StartViewer(p, folder, plant + ",,,,,30");
+            folder.Write(QStringLiteral("abort.txt"), "");
+            QVERIFY2(p.waitForFinished(20000), qPrintable(QString::number(run)));
+            for (const char* m : {"abort.txt", "busy.txt", "TIMEOUT.txt"})
+                QVERIFY2(!folder.Exists(QString::fromLatin1(m)), m);
+        }
+    }
+
+    void endSignalsEndTheViewerAsItsCloseBoxDoes_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void endSignalsEndTheViewerAsItsCloseBoxDoes()
+    {
+        QFETCH(int, signal);
+        TestFolder folder;
+        QProcess p;
+        const auto stop = qScopeGuard([&] {
+            p.kill();
+            p.waitForFinished(5000);
+        });
+        StartViewer(p, folder, Plant(folder) + ",,,,,30");
+        QTRY_VERIFY_WITH_TIMEOUT(folder.Exists(QStringLiteral("busy.txt")), 30000);
+        QCOMPARE(::kill(pid_t(p.processId()), signal), 0);
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QVERIFY(!folder.Exists(QStringLiteral("busy.txt")));
+        QVERIFY(!folder.Exists(QStringLiteral("TIMEOUT.txt")));
+    }
+
+    // A file name in an 8-bit encoding, as an older controller passes it: the
+    // bytes are not UTF-8, and the viewer opens that very file.
+    void aLatin1PathOnTheCommandLineOpens()
+    {
+        TestFolder folder;
+        SceneTable t{Scene{}};
+        t[0].SceneName = QStringLiteral("Only scene");
+        const QByteArray bytes = ProjectFileBytes(t, 1, 15);
+        const QByteArray name = QFile::encodeName(folder.Path()) + "/caf\xe9.zvq";
+        const int fd = ::open(name.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+        ::close(fd);
+
+        QProcess p;
+        const auto stop = qScopeGuard([&] {
+            p.kill();
+            p.waitForFinished(5000);
+        });
+        Prepare(p, folder);
+        // QProcess passes arguments as UTF-8; the shell passes the byte itself.
+        p.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("exec \"$0\" \"$1$(printf '\\351').zvq,,,,,30\""),
+                 QStringLiteral(QUORVANE_EXE), folder.Path() + QStringLiteral("/caf")});
+        // busy.txt comes only after the file opened.
+        QTRY_VERIFY_WITH_TIMEOUT(folder.Exists(QStringLiteral("busy.txt")), 30000);
+        folder.Write(QStringLiteral("abort.txt"), "");
+        QVERIFY(p.waitForFinished(20000));
+        QVERIFY(!QString::fromLocal8Bit(p.readAllStandardError()).contains("Cannot open"));
+    }
+
+    void aBusyMarkerThatCannotBeWrittenIsToldOnStandardError()
+    {
+        TestFolder folder;
+        QVERIFY(QDir().mkpath(folder.File(QStringLiteral("busy.txt"))));
+        QProcess p;
+        StartViewer(p, folder, Plant(folder) + ",,,,,0");
+        QVERIFY(p.waitForFinished(30000));
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(err.contains("Cannot write busy.txt in " + folder.Path()), qPrintable(err));
+        // The viewer ran on to its time-out.
+        QCOMPARE(folder.Read(QStringLiteral("TIMEOUT.txt")), QByteArray("timeout\r\n"));
     }
 };
 

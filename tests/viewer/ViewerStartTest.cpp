@@ -1,6 +1,9 @@
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "MainWindowFixture.h"
@@ -11,6 +14,15 @@ using namespace quorvane;
 using namespace quorvane::test;
 
 namespace {
+
+// Dates a marker back to before this run.
+void Age(const QString& path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                             QFileDevice::FileModificationTime));
+}
 
 // A viewer over a program folder holding plant.zvq with the given scenes.
 struct ViewerFixture : MainWindowFixture {
@@ -39,6 +51,7 @@ private slots:
         ViewerFixture f;
         f.Folder.Write("abort.txt", "");
         f.Folder.Write("TIMEOUT.txt", "timeout\r\n");
+        Age(f.Folder.File("abort.txt"));  // left by an earlier run
         frmMain& w = f.Viewer();
         QVERIFY(w.ViewerMode);
         QCOMPARE(w.WindowWidth, 8730.0);
@@ -57,6 +70,21 @@ private slots:
         QVERIFY(w.cmdOK->isDefault());
         // An abort marker made after the start ends the viewer and leaves no marker.
         f.Folder.Write("abort.txt", "");
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Timer4_Timer());
+        for (const char* m : {"abort.txt", "busy.txt", "TIMEOUT.txt"})
+            QVERIFY2(!f.Folder.Exists(QString::fromLatin1(m)), m);
+    }
+
+    // The controller may write abort.txt before the viewer is far enough to
+    // write busy.txt: only a marker older than the run is stale.
+    void anAbortMarkerWrittenWhileStartingEndsTheViewer()
+    {
+        ViewerFixture f;
+        f.Folder.Write("abort.txt", "");
+        frmMain& w = f.Viewer();
+        QVERIFY(f.Folder.Exists("abort.txt"));
+        QCOMPARE(f.Folder.Read("busy.txt"), QByteArray("busy\r\n"));
+        w.Timer3_Timer();
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Timer4_Timer());
         for (const char* m : {"abort.txt", "busy.txt", "TIMEOUT.txt"})
             QVERIFY2(!f.Folder.Exists(QString::fromLatin1(m)), m);
@@ -211,14 +239,72 @@ private slots:
         QVERIFY(w.cmdOK->isHidden() && w.cmdDemoBack->isHidden());
     }
 
-    void aStartThatStopsEarlyWritesNoBusyMarker()
+    // A time-out that cannot be read gives a viewer without a time-out, but
+    // with its OK button, launch mode and busy.txt; the controller's log is told.
+    void anUnreadableTimeOutGivesNone_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("word") << "abc";
+        QTest::newRow("leading space") << " 2";
+        QTest::newRow("exponent") << "1e1";
+    }
+    void anUnreadableTimeOutGivesNone()
+    {
+        QFETCH(QString, field);
+        ViewerFixture f;
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("The time-out \"%1\" is not a "
+                                                                     "number of seconds; the "
+                                                                     "viewer has none.")
+                                                          .arg(field)));
+        frmMain& w = f.Viewer(",,,,," + field + ",,Line 4");
+        QVERIFY(!w.TimeOutEnabled && w.txtTimeOut->isHidden());
+        QCOMPARE(w.txtTimeOut->text(), QStringLiteral("Timeout disabled"));
+        QVERIFY(!w.cmdOK->isHidden());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Line 4"));
+        QCOMPARE(f.Folder.Read("busy.txt"), QByteArray("busy\r\n"));
+        w.Timer3_Timer();
+        QVERIFY(!w.tmrTimeOut->isActive());
+        QVERIFY(f.Plat.Messages.isEmpty());
+    }
+
+    void aTimeOutTooLongToCountCountsTheLongest()
     {
         ViewerFixture f;
-        frmMain& bad = f.Viewer(",,,,,soon,DEMO");
-        QVERIFY(!f.Folder.Exists("busy.txt"));
-        QVERIFY(bad.LaunchMode.isEmpty());
-        QVERIFY(!bad.OpenWithoutDialog);
+        QTest::ignoreMessage(QtWarningMsg, "The time-out \"40000\" is longer than 32766 seconds; "
+                                           "the viewer counts down from 32766.");
+        frmMain& w = f.Viewer(",,,,,40000,DEMO");
+        QVERIFY(w.TimeOutEnabled);
+        QCOMPARE(w.TimeOutTicks, qint16(32767));
+        QCOMPARE(w.LaunchMode, QStringLiteral("DEMO"));
+        QVERIFY(f.Folder.Exists("busy.txt"));
+        w.Timer3_Timer();
+        w.tmrTimeOut_Timer();
+        QCOMPARE(w.txtTimeOut->text(), QStringLiteral("Time remaining: 32766"));
+        // The whole count shows: the box is as wide as its text needs.
+        const int needed = w.txtTimeOut->fontMetrics().horizontalAdvance(w.txtTimeOut->text());
+        QVERIFY2(w.txtTimeOut->contentsRect().width() - 4 > needed,
+                 qPrintable(QStringLiteral("%1 px for %2").arg(w.txtTimeOut->width()).arg(needed)));
+    }
 
+    // The controller waits for busy.txt in vain: the operator and the log are
+    // told once, and the viewer still works.
+    void aBusyMarkerThatCannotBeWrittenIsToldOnce()
+    {
+        ViewerFixture f;
+        QVERIFY(QDir().mkpath(f.Folder.File("busy.txt")));
+        const QString told = "Cannot write busy.txt in " + f.Folder.Path() + "\r\n";
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^" + QRegularExpression::escape(told) + ".+"));
+        frmMain& w = f.Viewer();
+        QCOMPARE(f.Plat.Messages.size(), 1);
+        QVERIFY2(f.Plat.Messages[0].startsWith(told) && f.Plat.Messages[0].size() > told.size(),
+                 qPrintable(f.Plat.Messages[0]));
+        QVERIFY(!w.cmdOK->isHidden());
+        QVERIFY(!w.OpenWithoutDialog && w.FileToOpen.isEmpty());
+    }
+
+    void aFileThatDoesNotOpenWritesNoBusyMarker()
+    {
         MainWindowFixture missing;
         frmMain& w = missing.Start(missing.Folder.File("gone.zvq") + ",,SMALL");
         QVERIFY(w.ViewerMode);
@@ -227,6 +313,16 @@ private slots:
         QVERIFY(!missing.Folder.Exists("busy.txt"));
         QCOMPARE(w.lstSceneNames->count(), 0);
         QVERIFY(missing.Plat.Messages.value(0).startsWith(QStringLiteral("Cannot open ")));
+        QVERIFY(!w.OpenWithoutDialog);
+
+        // A path of a megabyte is cut in its middle, so the box fits the screen.
+        MainWindowFixture huge;
+        const QString path = "/" + QString(1 << 20, u'd') + "/plant.zvq";
+        huge.Start(path);
+        const QString message = huge.Plat.Messages.value(0);
+        QVERIFY(message.startsWith("Cannot open " + path.left(100) + "..."));
+        QVERIFY(message.contains(QStringLiteral("/plant.zvq\r\n")));
+        QVERIFY2(message.size() < 400, qPrintable(QString::number(message.size())));
     }
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace quorvane {
+
+// When this run began, in nanoseconds since 1970 UTC: the moment the system
+// started the process (before the program's libraries were even loaded), or
+// where the system does not tell, the first call of this function, which
+// main() makes first thing.
+qint64 RunStartNs();
+
+// Whether a marker last written at writtenNs is older than a run that began
+// at runStartNs. A file system that keeps whole seconds only (the time has no
+// fraction: coarse) may have cut up to two seconds off the true time, and the
+// clocks that stamp files and processes tick in steps of up to 10 ms; a marker
+// that might be newer than the run is never taken for older.
+bool WrittenBeforeRun(qint64 writtenNs, bool coarse, qint64 runStartNs);
+
+// Whether the marker file at path exists and was written before the run.
+bool MarkerIsStale(const QString& path, qint64 runStartNs);
+
+}  // namespace quorvane
