@@ -5,8 +5,8 @@
 
 #include <array>
 
+#include "model/NavigationHistory.h"
 #include "model/Scene.h"
-#include "scenes/NavigationHistory.h"
 
 namespace quorvane {
 

@@ -2,4 +2,6 @@
 list(APPEND MODEL_SOURCES
   src/model/Scene.cpp
   src/model/AppState.cpp
+  src/model/NavigationHistory.cpp
+  src/model/SceneTableEdits.cpp
 )

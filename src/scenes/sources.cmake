@@ -1,6 +1,5 @@
 # Sources of src/scenes: pure logic in MODEL_SOURCES, window glue in APP_SOURCES.
 list(APPEND MODEL_SOURCES
-  src/scenes/NavigationHistory.cpp
   src/scenes/SceneNames.cpp
 )
 list(APPEND APP_SOURCES

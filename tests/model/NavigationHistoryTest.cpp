@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "TestRegistry.h"
-#include "scenes/NavigationHistory.h"
+#include "model/NavigationHistory.h"
 
 using namespace quorvane;
 

@@ -1,4 +1,4 @@
-#include "scenes/NavigationHistory.h"
+#include "model/NavigationHistory.h"
 
 namespace quorvane {
 
