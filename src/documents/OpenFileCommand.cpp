@@ -21,20 +21,15 @@ QString CannotOpen(const QString& path, const ReadError& error, const QString& n
 
 }  // namespace
 
-void frmMain::FillSceneList(const ReadResult& read)
+void frmMain::TakeReadScenes(const ReadResult& read)
 {
-    lstSceneNames->clear();
-    for (const SceneListEntry& entry : read.Entries) {
-        auto* item = new QListWidgetItem(entry.Name, lstSceneNames);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(entry.Checked ? Qt::Checked : Qt::Unchecked);
-    }
-    if (lstSceneNames->count() > 0)
-        lstSceneNames->setCurrentRow(0);
     CurrentScenes = read.Scenes;
     CurrentSceneIndex = read.CurrentSceneIndex;
-    if (!read.Entries.isEmpty())
-        lblCount->setText(SceneCountText(read.CurrentSceneIndex + 1));
+    // A file that names no scene leaves the list empty, as a new file's is.
+    if (read.Entries.isEmpty())
+        lstSceneNames->clear();
+    else
+        FillSceneList();
     if (read.InfoText)
         ShowBoxText(txtInfoRead, *read.InfoText);
 }
@@ -195,7 +190,7 @@ bool frmMain::OpenFile()
         }
     }
 
-    FillSceneList(read);
+    TakeReadScenes(read);
     if (FileTabs->count() == 1)
         FileTabs->setTabText(0, ShortTabCaption(FileNameOfPath(ActiveFileName)));
     if (lstSceneNames->count() > 0)

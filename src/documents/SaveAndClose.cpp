@@ -70,10 +70,10 @@ bool frmMain::SaveFile(SaveTarget target)
 
     if (!DialogFileName.isEmpty()) {
         Plat.SetBusyPointer(true);
-        const int count = lstSceneNames->count() > 0 ? lstSceneNames->count() : 1;
-        const WriteResult written =
-            WriteProjectFile(DialogFileName, CurrentScenes, count, TwipsPerPixelX,
-                             toSwap ? LinkHandling::ReplaceLink : LinkHandling::WriteTarget);
+        // The table always holds at least one scene, so a file holds one record.
+        const WriteResult written = WriteProjectFile(
+            DialogFileName, CurrentScenes, int(CurrentScenes.size()), TwipsPerPixelX,
+            toSwap ? LinkHandling::ReplaceLink : LinkHandling::WriteTarget);
         if (!written.Ok) {
             // The old file is whole and the scenes are still in memory; say so.
             Plat.SetBusyPointer(false);

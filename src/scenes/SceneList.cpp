@@ -8,6 +8,17 @@
 
 using namespace quorvane;
 
+void frmMain::FillSceneList()
+{
+    lstSceneNames->clear();
+    for (const Scene& s : CurrentScenes) {
+        auto* item = new QListWidgetItem(s.SceneName, lstSceneNames);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(s.CheckBox == QLatin1String("True") ? Qt::Checked : Qt::Unchecked);
+    }
+    lblCount->setText(SceneCountText(int(CurrentScenes.size())));
+}
+
 void frmMain::StoreCheckMark(int index)
 {
     if (index < 0 || index >= CurrentScenes.size())

@@ -304,6 +304,10 @@ public:
     bool StartHidden = false;
 
     // ---- scenes: scene list and history ---------------------------------------
+    // The list shows the table: one entry per scene with its name and stored
+    // check mark, and lblCount their number. A toggle not yet stored into the
+    // table is not kept, so a caller that keeps the list stores the marks first.
+    void FillSceneList();
     void ChooseListedScene(int button);
     void ShowInformationText();
     void StoreCheckMark(int index);
@@ -409,7 +413,8 @@ public:
     void LoadActiveSwap();
     QString SwapPathNear(const QString& projectPath, int tab) const;
     void AssignSwapName(int tab, const QString& projectPath);
-    void FillSceneList(const quorvane::ReadResult& read);
+    // The read table becomes the active file's scenes, and the list shows it.
+    void TakeReadScenes(const quorvane::ReadResult& read);
     bool ReadSwapInto(const QString& swapPath, quorvane::ReadResult& read);
 
     // ---- documents: saving and closing ----------------------------------------
