@@ -207,19 +207,10 @@ void frmMain::mnuarrowtext_Click()
 {
     if (SelectedIndex < 1 || SelectedIndex >= imgArrow.size())
         return;
-    cmdCancel->show();
-    cmdSearch->setDefault(false);
-    cmdSearch->hide();
-    frmSceneSave->show();
-    cmdArrowText->show();
-    SetPanelDefaultButton(cmdArrowText);
-    cmdUpdate->hide();
-    cmdRenameScene->hide();
-    cmdSaveScene->hide();
-    SetCommandAvailability(false, true);
-    txtSceneSave->setPlainText(imgArrow[SelectedIndex]->toolTip());
-    txtSceneSave->setFocus();
-    txtSceneSave->selectAll();
+    // The caption above the text is left as the last use of the panel set it.
+    OpenEditPanel({.Use = PanelUse::ArrowToolTip,
+                   .Text = imgArrow[SelectedIndex]->toolTip(),
+                   .SelectText = true});
 }
 
 void frmMain::cmdArrowText_Click()

@@ -77,22 +77,12 @@ void frmMain::lblTag_MouseUp(int i, Qt::MouseButton button)
         mnuTag->popup(QCursor::pos());
 }
 
-void frmMain::OpenTagPanel(QPushButton* action, const QString& caption)
-{
-    SetCommandAvailability(false, true);
-    cmdCancel->show();
-    action->show();
-    SetPanelDefaultButton(action);
-    frmSceneSave->show();
-    txtSceneSave->clear();
-    txtSceneSave->setFocus();
-    lblSceneName->setText(caption);
-    lblSceneName->show();
-}
-
 void frmMain::mnuEdit_Click()
 {
-    OpenTagPanel(cmdEditTag, QStringLiteral("Enter Tag Text. Tag will autosize."));
+    // The present caption is not offered: the text starts empty.
+    OpenEditPanel({.Use = PanelUse::TagText,
+                   .Text = QString(),
+                   .Caption = QStringLiteral("Enter Tag Text. Tag will autosize.")});
 }
 
 void frmMain::cmdEditTag_Click()
@@ -113,7 +103,9 @@ void frmMain::cmdEditTag_Click()
 
 void frmMain::mnuTagToolTip_Click()
 {
-    OpenTagPanel(cmdTagToolTip, QStringLiteral("Enter Tool Tip Text."));
+    OpenEditPanel({.Use = PanelUse::TagToolTip,
+                   .Text = QString(),
+                   .Caption = QStringLiteral("Enter Tool Tip Text.")});
 }
 
 void frmMain::cmdTagToolTip_Click()

@@ -18,5 +18,4 @@ list(APPEND APP_SOURCES
   src/canvas/ZoomCommands.cpp
   src/canvas/ScrollHandlers.cpp
   src/canvas/CanvasReset.cpp
-  src/canvas/EditPanel.cpp
 )

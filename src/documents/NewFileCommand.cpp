@@ -66,15 +66,10 @@ void frmMain::NewFile()
     lstSceneNames->clear();
     txtSceneSave->clear();
     txtInfoRead->clear();
-    SetCommandAvailability(false, true);
 
-    // The panel asks for the first scene's name.
-    cmdCancel->hide();
-    cmdUpdate->hide();
-    cmdArrowText->hide();
-    cmdSaveScene->show();
-    SetPanelDefaultButton(cmdSaveScene);
-    frmSceneSave->show();
+    // The commands stay off until the first scene is named in the panel,
+    // which offers no Cancel.
+    OpenEditPanel({.Use = PanelUse::NameScene, .OfferCancel = false});
     NamingNewScene = true;
 
     RevertScenes = CurrentScenes;

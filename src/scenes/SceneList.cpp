@@ -33,9 +33,8 @@ void frmMain::ShowInformationText()
 {
     if (CurrentSceneIndex < 0 || CurrentSceneIndex >= CurrentScenes.size())
         return;
-    const QListWidgetItem* item = lstSceneNames->item(CurrentSceneIndex);
-    ShowBoxText(txtInfoRead, InfoReadText(item ? item->text() : QString(),
-                                          CurrentScenes[CurrentSceneIndex].Information));
+    const Scene& s = CurrentScenes[CurrentSceneIndex];
+    ShowBoxText(txtInfoRead, InfoReadText(s.SceneName, s.Information));
 }
 
 void frmMain::ChooseListedScene(int button)

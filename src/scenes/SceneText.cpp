@@ -64,26 +64,17 @@ void frmMain::mnuInformation_Click()
     Scene* s = CanvasScene();
     if (!s)
         return;
-    cmdCancel->show();
-    for (QPushButton* b : {cmdRenameScene, cmdSearch, cmdSaveScene, cmdArrowText})
-        b->hide();
-    cmdUpdate->show();
-    SetPanelDefaultButton(nullptr);  // Enter starts a new line
-    frmSceneSave->show();
-    txtSceneSave->setFocus();
-    SetCommandAvailability(false, true);
-    ShowBoxText(txtSceneSave, DecodeLineBreaks(s->Information));
-    lblSceneName->setText(QStringLiteral("TITLE: ") + s->SceneName);
-    lblSceneName->show();
+    OpenEditPanel({.Use = PanelUse::SceneInformation,
+                   .Text = DecodeLineBreaks(s->Information),
+                   .Caption = QStringLiteral("TITLE: ") + s->SceneName});
 }
 
 void frmMain::cmdUpdate_Click()
 {
     Scene* s = CanvasScene();
     QString text = txtSceneSave->toPlainText();
-    const QListWidgetItem* item = lstSceneNames->item(CurrentSceneIndex);
     ShowBoxText(txtInfoRead,
-                QStringLiteral("TITLE: ") + (item ? item->text() : QString()) + NewLine + text);
+                QStringLiteral("TITLE: ") + (s ? s->SceneName : QString()) + NewLine + text);
     // Each line break is held as "~~" and its line feed.
     text.replace(QLatin1Char('\n'), QStringLiteral("~~\n"));
     if (text.startsWith(QLatin1String("TITLE: "))) {

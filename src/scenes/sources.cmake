@@ -4,6 +4,7 @@ list(APPEND MODEL_SOURCES
 )
 list(APPEND APP_SOURCES
   src/scenes/CommandAvailability.cpp
+  src/scenes/EditPanel.cpp
   src/scenes/HistoryGlue.cpp
   src/scenes/SceneList.cpp
   src/scenes/SceneText.cpp

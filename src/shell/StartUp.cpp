@@ -146,8 +146,7 @@ void frmMain::StartUp()
         a->setEnabled(false);
     for (QPushButton* b : {cmdSave, cmdAddArrow, cmdTag, cmdUnZoom, cmdZoom, cmdRevertScene})
         b->setEnabled(false);
-    for (QPushButton* b : {cmdAddURL, cmdRenameScene, cmdSearch, cmdUpdate, cmdArrowText,
-                           cmdSaveScene, cmdNewPicPath, cmdEditTag, cmdTagToolTip})
+    for (QPushButton* b : PanelActionButtons())
         b->hide();
     lstSceneNames->setEnabled(false);
     lstSceneScreen->hide();

@@ -34,15 +34,9 @@ void frmMain::mnuDeleteURLarray_Click(int index)
 
 void frmMain::mnuAddURL_Click()
 {
-    frmSceneSave->show();
-    cmdCancel->show();
-    cmdSaveScene->hide();  // the action buttons share one place
-    cmdAddURL->show();
-    SetPanelDefaultButton(cmdAddURL);
-    txtSceneSave->setFocus();
-    SetCommandAvailability(false, true);
-    lblSceneName->setText(QStringLiteral("Example: https://www.example.com"));
-    lblSceneName->show();
+    // The text box keeps whatever it holds.
+    OpenEditPanel(
+        {.Use = PanelUse::AddURL, .Caption = QStringLiteral("Example: https://www.example.com")});
 }
 
 void frmMain::cmdAddURL_Click()

@@ -319,6 +319,34 @@ public:
     void Timer2_Timer();
     bool TypeAheadPending = false;
 
+    // ---- scenes: edit panel ---------------------------------------------------
+    // What the panel is opened for: each use has its own action button.
+    enum class PanelUse {
+        NameScene,
+        RenameScene,
+        SceneInformation,
+        SearchSceneNames,
+        ArrowToolTip,
+        TagText,
+        TagToolTip,
+        AddURL,
+        NewPicturePath,
+    };
+    struct PanelOpening {
+        PanelUse Use;
+        std::optional<QString> Text;     // the text box starts so; nothing keeps what it holds
+        std::optional<QString> Caption;  // shown above it; nothing leaves the label as it is
+        bool SelectText = false;
+        bool OfferCancel = true;  // a new file's first scene must be named
+    };
+    // Hides every action button but the use's own, which Enter presses (except
+    // while Information is edited), and disables the other commands meanwhile.
+    void OpenEditPanel(const PanelOpening& opening);
+    void CloseEditPanel();
+    void cmdCancel_Click();
+    QList<QPushButton*> PanelActionButtons() const;
+    QPushButton* PanelActionButton(PanelUse use) const;
+
     // ---- scenes: scene text and information -----------------------------------
     void txtOperatorMsg_Change();
     void mnuShowFonts_Click();
@@ -346,8 +374,6 @@ public:
     bool AppendingScene = false;  // the blank scene of ClearCanvas is appended
     void ConnectCanvasHandlers();
     void ClearCanvas();
-    void CloseEditPanel();
-    void cmdCancel_Click();
     qint16 ArrowTipOffsetX(int i) const;
     qint16 ArrowTipOffsetY(int i) const;
     void StoreArrowPosition(int i);
@@ -387,7 +413,6 @@ public:
     bool SetCanvasPicture(const QString& path);
     QPixmap ArrowFolderPicture(const QString& fileName);
     void PlaceCanvasElement(QWidget* w, double left, double top);
-    void OpenTagPanel(QPushButton* action, const QString& caption);
     void MissingPicture();
     void TakeNaturalPictureSize();
     QHash<QString, QPixmap> ArrowFolderCache;  // by lower-case file name

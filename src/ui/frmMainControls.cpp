@@ -104,8 +104,7 @@ void frmMain::CreateEditPanel()
     cmdAddURL = PanelButton(frmSceneSave, QStringLiteral("Add URL"));
     cmdNewPicPath = PanelButton(frmSceneSave, QStringLiteral("New Path"));
     // The nine action buttons share one place; each use of the panel shows its own.
-    for (QPushButton* b : {cmdSaveScene, cmdRenameScene, cmdUpdate, cmdSearch, cmdArrowText,
-                           cmdEditTag, cmdTagToolTip, cmdAddURL, cmdNewPicPath})
+    for (QPushButton* b : PanelActionButtons())
         SetTwips(b, 240, 3240, 1335, 495);
     cmdCancel = PanelButton(frmSceneSave, QStringLiteral("Cancel"));
     SetTwips(cmdCancel, 1800, 3240, 1215, 495);

@@ -36,8 +36,9 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
 
     if (fields.size() >= 2) {
         const QString wanted = fields[1].toUpper();
-        for (int i = 0; i < lstSceneNames->count(); ++i) {
-            if (lstSceneNames->item(i)->text().toUpper() == wanted) {
+        // No scene is named before a file opens.
+        for (int i = 0; FileIsOpen() && i < CurrentScenes.size(); ++i) {
+            if (CurrentScenes[i].SceneName.toUpper() == wanted) {
                 lstSceneNames->setCurrentRow(i);
                 ChooseListedScene(0);
                 break;

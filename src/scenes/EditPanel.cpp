@@ -1,0 +1,82 @@
+// The edit panel: one routine opens it for each of its uses, every use ends in
+// CloseEditPanel, and Cancel closes it without doing what it was opened for.
+#include "scenes/TextBoxes.h"
+#include "ui/frmMain.h"
+
+QList<QPushButton*> frmMain::PanelActionButtons() const
+{
+    return {cmdSaveScene, cmdRenameScene, cmdUpdate, cmdSearch,    cmdArrowText,
+            cmdEditTag,   cmdTagToolTip,  cmdAddURL, cmdNewPicPath};
+}
+
+QPushButton* frmMain::PanelActionButton(PanelUse use) const
+{
+    switch (use) {
+    case PanelUse::NameScene:
+        return cmdSaveScene;
+    case PanelUse::RenameScene:
+        return cmdRenameScene;
+    case PanelUse::SceneInformation:
+        return cmdUpdate;
+    case PanelUse::SearchSceneNames:
+        return cmdSearch;
+    case PanelUse::ArrowToolTip:
+        return cmdArrowText;
+    case PanelUse::TagText:
+        return cmdEditTag;
+    case PanelUse::TagToolTip:
+        return cmdTagToolTip;
+    case PanelUse::AddURL:
+        return cmdAddURL;
+    case PanelUse::NewPicturePath:
+        return cmdNewPicPath;
+    }
+    return nullptr;
+}
+
+void frmMain::OpenEditPanel(const PanelOpening& opening)
+{
+    SetCommandAvailability(false, true);
+    // The action buttons share one place: only the one of this use shows.
+    QPushButton* action = PanelActionButton(opening.Use);
+    for (QPushButton* b : PanelActionButtons())
+        b->setVisible(b == action);
+    cmdCancel->setVisible(opening.OfferCancel);
+    // Enter starts a new line in the information text; elsewhere it presses the action.
+    SetPanelDefaultButton(opening.Use == PanelUse::SceneInformation ? nullptr : action);
+    if (opening.Caption) {
+        lblSceneName->setText(*opening.Caption);
+        lblSceneName->show();
+    }
+    frmSceneSave->show();
+    if (opening.Text)
+        quorvane::ShowBoxText(txtSceneSave, *opening.Text);
+    txtSceneSave->setFocus();
+    if (opening.SelectText)
+        txtSceneSave->selectAll();
+}
+
+void frmMain::CloseEditPanel()
+{
+    txtSceneSave->clear();
+    frmSceneSave->hide();
+    SetCommandAvailability(true, true);
+    cmdCancel->show();
+    // At rest the naming button is the one left showing, and the default.
+    for (QPushButton* b : PanelActionButtons())
+        b->setVisible(b == cmdSaveScene);
+    SetPanelDefaultButton(cmdSaveScene);
+}
+
+void frmMain::cmdCancel_Click()
+{
+    txtSceneSave->clear();
+    // The name search's prefix is emptied by the search panel's own key handling.
+    frmSceneSave->hide();
+    SetCommandAvailability(true, true);
+    lstSceneNames->setFocus();
+    NamingNewScene = false;
+    lblSceneName->hide();
+    CloseEditPanel();
+    DuplicatingScene = false;
+}

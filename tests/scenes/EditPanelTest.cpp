@@ -1,0 +1,98 @@
+#include <QTest>
+
+#include "DocumentsFixture.h"
+#include "TestRegistry.h"
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+using PanelUse = frmMain::PanelUse;
+Q_DECLARE_METATYPE(frmMain::PanelUse)
+
+// Every use of the edit panel opens it the same way: its own action button
+// alone among the nine, Enter on it, Cancel offered, the other commands off.
+class EditPanelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void oneButtonShowsForEachUse_data()
+    {
+        QTest::addColumn<PanelUse>("use");
+        QTest::addColumn<bool>("enterPresses");
+        QTest::newRow("name scene") << PanelUse::NameScene << true;
+        QTest::newRow("rename scene") << PanelUse::RenameScene << true;
+        QTest::newRow("scene information") << PanelUse::SceneInformation << false;
+        QTest::newRow("search scene names") << PanelUse::SearchSceneNames << true;
+        QTest::newRow("arrow tool tip") << PanelUse::ArrowToolTip << true;
+        QTest::newRow("tag text") << PanelUse::TagText << true;
+        QTest::newRow("tag tool tip") << PanelUse::TagToolTip << true;
+        QTest::newRow("add URL") << PanelUse::AddURL << true;
+        QTest::newRow("new picture path") << PanelUse::NewPicturePath << true;
+    }
+    void oneButtonShowsForEachUse()
+    {
+        QFETCH(PanelUse, use);
+        QFETCH(bool, enterPresses);
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        f.Open(f.Project("zvqs/pump.zvq", {"p0", "p1"}));
+        // Another use left its button and caption showing.
+        w.OpenEditPanel({.Use = PanelUse::TagText, .Text = "typed", .Caption = "earlier caption"});
+        w.cmdEditTag->show();
+        w.cmdSaveScene->show();
+
+        w.OpenEditPanel({.Use = use});
+        QPushButton* own = w.PanelActionButton(use);
+        QVERIFY(!w.frmSceneSave->isHidden());
+        for (QPushButton* b : w.PanelActionButtons())
+            QCOMPARE(b->isHidden(), b != own);
+        QVERIFY(!w.cmdCancel->isHidden());
+        QCOMPARE(w.PanelDefaultButton, enterPresses ? own : nullptr);
+        // Without a text or caption of its own the panel keeps what it holds.
+        QCOMPARE(w.txtSceneSave->toPlainText(), QStringLiteral("typed"));
+        QCOMPARE(w.lblSceneName->text(), QStringLiteral("earlier caption"));
+        QVERIFY(!w.lstSceneNames->isEnabled() && !w.mnuNewScene->isEnabled());
+        QVERIFY(!w.mnuOpenProject->isEnabled());
+
+        w.CloseEditPanel();
+        for (QPushButton* b : w.PanelActionButtons())
+            QCOMPARE(b->isHidden(), b != w.cmdSaveScene);
+        QCOMPARE(w.PanelDefaultButton, w.cmdSaveScene);
+        QVERIFY(w.txtSceneSave->toPlainText().isEmpty());
+        QVERIFY(w.lstSceneNames->isEnabled() && w.mnuOpenProject->isEnabled());
+    }
+
+    void textCaptionAndCancelAsTheUseAsks()
+    {
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        f.Open(f.Project("zvqs/pump.zvq", {"p0"}));
+        w.OpenEditPanel({.Use = PanelUse::RenameScene,
+                         .Text = "p0",
+                         .Caption = "TITLE: p0",
+                         .SelectText = true,
+                         .OfferCancel = false});
+        QCOMPARE(w.txtSceneSave->toPlainText(), QStringLiteral("p0"));
+        QCOMPARE(w.txtSceneSave->textCursor().selectedText(), QStringLiteral("p0"));
+        QVERIFY(!w.lblSceneName->isHidden());
+        QCOMPARE(w.lblSceneName->text(), QStringLiteral("TITLE: p0"));
+        QVERIFY(w.cmdCancel->isHidden());
+    }
+
+    void aTagEditOverAnotherUseShowsOnlyItsButton()
+    {
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        f.Open(f.Project("zvqs/pump.zvq", {"p0"}));
+        w.mnuInformation->trigger();
+        QVERIFY(!w.cmdUpdate->isHidden());
+        // The tag menu stays usable while the panel is open.
+        w.mnuEdit->trigger();
+        QVERIFY(w.cmdUpdate->isHidden());
+        QVERIFY(!w.cmdEditTag->isHidden());
+        QCOMPARE(w.PanelDefaultButton, w.cmdEditTag);
+        QCOMPARE(w.txtSceneSave->toPlainText(), QString());
+    }
+};
+
+QUORVANE_TEST(EditPanelTest)
+#include "EditPanelTest.moc"
