@@ -54,7 +54,7 @@ void frmMain::MissingPicture()
         s->PicName = holder;
         return;
     }
-    PictureListWindow->lstPictureList->addItem(chosen);
+    PictureListWindow->AddPicturePath(chosen);
     SetCanvasPicture(chosen);
     TakeNaturalPictureSize();
     s->PicName = chosen;

@@ -73,8 +73,7 @@ void frmMain::NewFile()
     NamingNewScene = true;
 
     RevertScenes = CurrentScenes;
-    SearchListWindow->txtSearchString->clear();
-    SearchListWindow->txtSearchResults->clear();
+    SearchListWindow->ClearSearch();
 
     OpenWithoutDialog = true;
     FileToOpen = ActiveFileName;

@@ -176,8 +176,7 @@ bool frmMain::OpenFile()
     }
 
     lstSceneNames->clear();
-    SearchListWindow->txtSearchString->clear();
-    SearchListWindow->txtSearchResults->clear();
+    SearchListWindow->ClearSearch();
 
     if (swap) {
         OpenDialogFolder = FolderOfPath(path, home);

@@ -1,108 +1,141 @@
-// Which commands can be used: the editor follows its arguments, the viewer
-// always gets its fixed tool bar.
+// Which commands can be used. One table lists every command that availability
+// touches and the part each plays; start-up, the editor and the viewer apply
+// it, so a new command is added in one place.
 #include <QMenuBar>
 
 #include "ui/frmMain.h"
 #include "ui/frmSearchList.h"
 
+frmMain::Command::Command(QAction* action, unsigned roles) : Action(action), Roles(roles) {}
+
+frmMain::Command::Command(QWidget* widget, unsigned roles) : Widget(widget), Roles(roles) {}
+
+void frmMain::Command::SetEnabled(bool enabled) const
+{
+    if (Action)
+        Action->setEnabled(enabled);
+    else
+        Widget->setEnabled(enabled);
+}
+
+void frmMain::Command::Hide() const
+{
+    if (Action)
+        Action->setVisible(false);
+    else
+        Widget->hide();
+}
+
+void frmMain::BuildCommandTable()
+{
+    constexpr unsigned Edit = EditingCommand, File = FileCommand, Off = ViewerDisabled,
+                       Hidden = ViewerHidden, On = ViewerEnabled;
+    Commands = {
+        // The editing commands, in the order the editor sets them.
+        {mnuPrint, Edit},
+        {mnuSearchSceneInformation, Edit},
+        {mnuInformation, Edit},
+        {mnuSaveProject, Edit | Off},
+        {mnuSaveAsProject, Edit | Off},
+        {mnuManagePictureList, Edit | Off},
+        {mnuRenameScene, Edit | Off},
+        {mnuAddArrow, Edit | Off},
+        {mnuAddTag, Edit | Off},
+        {mnuZoomScene, Edit},
+        {mnuUnZoomScene, Edit},
+        {mnuRevertScene, Edit},
+        {mnuCopyScene, Edit | Off},
+        {mnuPasteBuffer, Edit | Off},
+        {mnuCopyBuffer, Edit | Off},
+        {mnuNewScene, Edit | Off},
+        {mnuSearchScenes, Edit},
+        {mnuDeleteScene, Edit | Off},
+        {mnublinking, Edit | Off},
+        {mnuarrowtext, Edit | Off},
+        {mnuDeleteArrow, Edit | Off},
+        {mnuRed, Edit | Off},
+        {mnuGreen, Edit | Off},
+        {mnuBlue, Edit | Off},
+        {mnuYellow, Edit | Off},
+        {mnusizearrow->menuAction(), Edit | Off},
+        {mnuRotateArrowUp, Edit | Off},
+        {mnuRotateArrowLeft, Edit | Off},
+        {mnuRotateArrowDown, Edit | Off},
+        {mnuRotateArrowRight, Edit | Off},
+        {mnuFindNextCheckedBox, Edit | Off},
+        {mnuCheckMarkSearch, Edit | Off},
+        {mnuClearCheckBoxes, Edit | Off},
+        {mnuChangePictureLocations, Edit},
+        {cmdSave, Edit | Off | Hidden},
+        {cmdAddArrow, Edit | Off | Hidden},
+        {cmdTag, Edit | Hidden},
+        {cmdUnZoom, Edit | On},
+        {cmdZoom, Edit | On},
+        {cmdRevertScene, Edit | On},
+        {lstSceneNames, Edit},
+        // The file commands.
+        {cmdOpenFile, File | Off | Hidden},
+        {mnuNewProject, File | Off},
+        {mnuOpenProject, File},
+        {mnuExit, File},
+        // What only the viewer's fixed layout touches: no menu bar, no history.
+        {cmdLaunchArchive, Off | Hidden},
+        {cmdBack, Hidden},
+        {cmdForward, Hidden},
+        {Picture1, On},
+        {mnuFile->menuAction(), Hidden},
+        {mnuPictures->menuAction(), Hidden},
+        {mnuScenes->menuAction(), Hidden},
+        {mnuArrows->menuAction(), Hidden},
+        {mnufont->menuAction(), Hidden},
+        {mnuDefaultS->menuAction(), Hidden},
+        {mnuLaunch->menuAction(), Hidden},
+        {mnuWindow->menuAction(), Hidden},
+        {mnuHelp->menuAction(), Hidden},
+    };
+}
+
+void frmMain::DisableEditingCommands()
+{
+    for (const Command& c : Commands)
+        if (c.Roles & EditingCommand)
+            c.SetEnabled(false);
+}
+
 void frmMain::SetCommandAvailability(bool enable, bool includeFileCommands)
 {
-    if (!ViewerMode) {
-        SearchListWindow->cmdSearchString->setDefault(false);
-        cmdBack->setEnabled(enable && History.BackWasEnabled);
-        cmdForward->setEnabled(enable && History.ForwardWasEnabled);
-        for (QAction* a : {mnuPrint,
-                           mnuSearchSceneInformation,
-                           mnuInformation,
-                           mnuSaveProject,
-                           mnuSaveAsProject,
-                           mnuManagePictureList,
-                           mnuRenameScene,
-                           mnuAddArrow,
-                           mnuAddTag,
-                           mnuZoomScene,
-                           mnuUnZoomScene,
-                           mnuRevertScene,
-                           mnuCopyScene,
-                           mnuPasteBuffer,
-                           mnuCopyBuffer,
-                           mnuNewScene,
-                           mnuSearchScenes,
-                           mnuDeleteScene,
-                           mnublinking,
-                           mnuarrowtext,
-                           mnuDeleteArrow,
-                           mnuRed,
-                           mnuGreen,
-                           mnuBlue,
-                           mnuYellow,
-                           mnusizearrow->menuAction(),
-                           mnuRotateArrowUp,
-                           mnuRotateArrowLeft,
-                           mnuRotateArrowDown,
-                           mnuRotateArrowRight,
-                           mnuFindNextCheckedBox,
-                           mnuCheckMarkSearch,
-                           mnuClearCheckBoxes,
-                           mnuChangePictureLocations})
-            a->setEnabled(enable);
-        for (QPushButton* b : {cmdSave, cmdAddArrow, cmdTag, cmdUnZoom, cmdZoom, cmdRevertScene})
-            b->setEnabled(enable);
-        lstSceneNames->setEnabled(enable);
-        Image1->setEnabled(true);
-        if (includeFileCommands) {
-            cmdOpenFile->setEnabled(enable);
-            mnuNewProject->setEnabled(enable);
-            mnuOpenProject->setEnabled(enable);
-            mnuExit->setEnabled(enable);
-        }
+    if (ViewerMode) {
+        ApplyViewerCommands();
         return;
     }
+    SearchListWindow->DropDefaultButton();
+    cmdBack->setEnabled(enable && History.BackWasEnabled);
+    cmdForward->setEnabled(enable && History.ForwardWasEnabled);
+    for (const Command& c : Commands)
+        if (c.Roles & EditingCommand)
+            c.SetEnabled(enable);
+    Image1->setEnabled(true);
+    if (includeFileCommands)
+        for (const Command& c : Commands)
+            if (c.Roles & FileCommand)
+                c.SetEnabled(enable);
+}
 
+void frmMain::ApplyViewerCommands()
+{
     Image1->setEnabled(false);
-    for (QAction* a : {mnuSaveProject,
-                       mnuSaveAsProject,
-                       mnuManagePictureList,
-                       mnuRenameScene,
-                       mnuAddArrow,
-                       mnuAddTag,
-                       mnuCopyScene,
-                       mnuPasteBuffer,
-                       mnuCopyBuffer,
-                       mnuNewScene,
-                       mnuDeleteScene,
-                       mnublinking,
-                       mnuarrowtext,
-                       mnuDeleteArrow,
-                       mnuRed,
-                       mnusizearrow->menuAction(),
-                       mnuGreen,
-                       mnuBlue,
-                       mnuYellow,
-                       mnuRotateArrowUp,
-                       mnuRotateArrowLeft,
-                       mnuRotateArrowDown,
-                       mnuRotateArrowRight,
-                       mnuNewProject})
-        a->setEnabled(false);
-    for (QPushButton* b : {cmdSave, cmdOpenFile, cmdLaunchArchive, cmdAddArrow})
-        b->setEnabled(false);
-    cmdLaunchArchive->hide();
-    cmdTag->hide();
-    cmdBack->hide();
-    cmdForward->hide();
-    for (QPushButton* b : {cmdRevertScene, cmdZoom, cmdUnZoom})
-        b->setEnabled(true);
-    Picture1->setEnabled(true);
-    for (QMenu* m : {mnuFile, mnuPictures, mnuScenes, mnuArrows, mnufont, mnuDefaultS, mnuLaunch,
-                     mnuWindow, mnuHelp})
-        m->menuAction()->setVisible(false);
+    for (const Command& c : Commands)
+        if (c.Roles & ViewerDisabled)
+            c.SetEnabled(false);
+    for (const Command& c : Commands)
+        if (c.Roles & ViewerHidden)
+            c.Hide();
+    for (const Command& c : Commands)
+        if (c.Roles & ViewerEnabled)
+            c.SetEnabled(true);
     menuBar()->hide();
-    for (QPushButton* b : {cmdSave, cmdOpenFile, cmdAddArrow, cmdLaunchArchive})
-        b->hide();
     txtOperatorMsg->setReadOnly(true);
-    for (QAction* a : {mnuFindNextCheckedBox, mnuCheckMarkSearch, mnuClearCheckBoxes})
-        a->setEnabled(false);
+    // What is left of the tool bar moves to its left end.
     SetTwips(cmdRevertScene, 0, 0);
     SetTwips(cmdUnZoom, 480, 0);
     SetTwips(cmdZoom, 960, 0);

@@ -109,46 +109,10 @@ void frmMain::StartUp()
     CommonDialog1Font = txtOperatorMsg->font();
     CommonDialog1Color = txtOperatorMsg->textColor();
     ActiveFileName.clear();
-    for (QAction* a : {mnuSaveProject,
-                       mnuSaveAsProject,
-                       mnuPrint,
-                       mnuManagePictureList,
-                       mnuAddArrow,
-                       mnuAddTag,
-                       mnuRenameScene,
-                       mnuCopyScene,
-                       mnuNewScene,
-                       mnuDeleteScene,
-                       mnuCopyBuffer,
-                       mnuPasteBuffer,
-                       mnuSearchScenes,
-                       mnuSearchSceneInformation,
-                       mnuRevertScene,
-                       mnuZoomScene,
-                       mnuUnZoomScene,
-                       mnuInformation,
-                       mnuFindNextCheckedBox,
-                       mnuCheckMarkSearch,
-                       mnuClearCheckBoxes,
-                       mnublinking,
-                       mnuDeleteArrow,
-                       mnuRed,
-                       mnuGreen,
-                       mnuYellow,
-                       mnuBlue,
-                       mnusizearrow->menuAction(),
-                       mnuRotateArrowUp,
-                       mnuRotateArrowLeft,
-                       mnuRotateArrowDown,
-                       mnuRotateArrowRight,
-                       mnuarrowtext,
-                       mnuChangePictureLocations})
-        a->setEnabled(false);
-    for (QPushButton* b : {cmdSave, cmdAddArrow, cmdTag, cmdUnZoom, cmdZoom, cmdRevertScene})
-        b->setEnabled(false);
+    // 20.7-20.8: every editing command, the scene list among them, waits for a file.
+    DisableEditingCommands();
     for (QPushButton* b : PanelActionButtons())
         b->hide();
-    lstSceneNames->setEnabled(false);
     lstSceneScreen->hide();
     txtInfoScreen->hide();
     txtOperatorScreen->hide();

@@ -20,6 +20,7 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
     PictureListWindow = new frmPictureList(Plat, this);
     SearchListWindow = new frmSearchList(Plat, this);
     ConnectHandlers();
+    BuildCommandTable();
     StartUp();
 }
 

@@ -360,6 +360,29 @@ public:
                                         quorvane::HistoryMode mode, int tab);
     void SetCommandAvailability(bool enable, bool includeFileCommands);
 
+    // ---- scenes: the command table --------------------------------------------
+    // The part a command plays when availability changes.
+    enum CommandRole : unsigned {
+        EditingCommand = 1,  // follows Enable in the editor; off at start-up
+        FileCommand = 2,     // follows Enable when the file commands are included
+        ViewerDisabled = 4,
+        ViewerHidden = 8,
+        ViewerEnabled = 16,
+    };
+    struct Command {
+        Command(QAction* action, unsigned roles);
+        Command(QWidget* widget, unsigned roles);
+        void SetEnabled(bool enabled) const;
+        void Hide() const;
+        QAction* Action = nullptr;
+        QWidget* Widget = nullptr;
+        unsigned Roles = 0;
+    };
+    QList<Command> Commands;  // built once the controls exist
+    void BuildCommandTable();
+    void DisableEditingCommands();
+    void ApplyViewerCommands();
+
     // ---- canvas: scene display ------------------------------------------------
     void ShowScene();
     void UnloadCanvasElements();

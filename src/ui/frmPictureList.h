@@ -22,4 +22,7 @@ public:
     QPushButton* cmdDelPic = nullptr;
     QPushButton* cmdCancelList = nullptr;
     QLabel* DeterminePicSize = nullptr;  // hidden; measures a picture
+
+    // What the main window asks of the picture list.
+    void AddPicturePath(const QString& path);  // the list in memory only; the file is not written
 };

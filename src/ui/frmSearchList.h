@@ -28,4 +28,8 @@ public:
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     QPlainTextEdit* txtSearchResults = nullptr;
+
+    // What the main window asks of the search window.
+    void ClearSearch();        // a file was opened or started: nothing searched yet
+    void DropDefaultButton();  // Enter no longer presses Search
 };
