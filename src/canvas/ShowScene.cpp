@@ -195,6 +195,8 @@ void frmMain::ShowScene()
         txtOperatorMsg->setCurrentFont(font);
         txtOperatorMsg->setTextColor(colour);
     }
+    // Saving no longer leaves texts encoded in memory; a "~~" typed into the
+    // text still shows as the line break it becomes once saved and read back.
     CanvasScene()->SceneText.replace(QStringLiteral("~~"), QStringLiteral("\r"));
     QTextOption centred = txtOperatorMsg->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignCenter);

@@ -59,16 +59,16 @@ struct WriteResult {
 };
 
 // The bytes of a project file holding scenes 0..count-1 (count is clipped to
-// the table). Leaves the SceneText of every written scene encoded ("~~" for
-// each carriage return), as the file holds it.
-QByteArray ProjectFileBytes(SceneTable& scenes, int count, qint16 twipsPerPixelX);
+// the table). SceneText goes out with "~~" for each carriage return; the
+// table itself is left as it was.
+QByteArray ProjectFileBytes(const SceneTable& scenes, int count, qint16 twipsPerPixelX);
 
 // Writes those bytes to path through the safe write (a temporary file that
 // then replaces the old one), so a failed write leaves any old file as it was.
 // A project over MaxProjectFileBytes is refused. Swap files, the program's
 // own, replace a link in their place; a project opened through a link is
 // written to the link's target.
-WriteResult WriteProjectFile(const QString& path, SceneTable& scenes, int count,
+WriteResult WriteProjectFile(const QString& path, const SceneTable& scenes, int count,
                              qint16 twipsPerPixelX, LinkHandling links = LinkHandling::WriteTarget);
 
 // Reads a project file. programFolder replaces the "~holder~" placeholder.

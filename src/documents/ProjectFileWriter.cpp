@@ -241,7 +241,7 @@ template <typename Sink> void AppendRecord(Sink& out, const Scene& s, int i, qin
     r.Key(ProjectKey::SceneName);
     r.Value(i, s.SceneName);
     r.Key(ProjectKey::SceneText);
-    r.Value(i, s.SceneText);
+    r.Value(i, EncodeLineBreaks(s.SceneText));
     r.Key(ProjectKey::SceneTextFontName);
     r.Optional(i, s.SceneTextFontName);
     r.Key(ProjectKey::SceneTextFontSize);
@@ -316,11 +316,9 @@ template <typename Sink> void AppendRecord(Sink& out, const Scene& s, int i, qin
 
 }  // namespace
 
-QByteArray ProjectFileBytes(SceneTable& scenes, int count, qint16 twipsPerPixelX)
+QByteArray ProjectFileBytes(const SceneTable& scenes, int count, qint16 twipsPerPixelX)
 {
     count = std::clamp(count, 0, int(scenes.size()));
-    for (int i = 0; i < count; ++i)
-        scenes[i].SceneText = EncodeLineBreaks(scenes[i].SceneText);
 
     Windows1252Sink narrow;
     for (int i = 0; i < count && narrow.Fits; ++i)
@@ -339,7 +337,7 @@ QByteArray ProjectFileBytes(SceneTable& scenes, int count, qint16 twipsPerPixelX
     return text.Out.toUtf8();
 }
 
-WriteResult WriteProjectFile(const QString& path, SceneTable& scenes, int count,
+WriteResult WriteProjectFile(const QString& path, const SceneTable& scenes, int count,
                              qint16 twipsPerPixelX, LinkHandling links)
 {
     const QByteArray bytes = ProjectFileBytes(scenes, count, twipsPerPixelX);

@@ -314,11 +314,8 @@ private slots:
         SceneTable table = original;
         const QByteArray bytes = ProjectFileBytes(table, scenes, twips);
 
-        // Every scene text is left encoded in memory, as the file holds it.
-        for (int i = 0; i < scenes; ++i) {
-            QVERIFY(!table[i].SceneText.contains(u'\r'));
-            QCOMPARE(DecodeLineBreaks(table[i].SceneText), original[i].SceneText);
-        }
+        // The texts are encoded in the file only; the table is left as it was.
+        QCOMPARE(table, original);
 
         const ReadResult read = ReadProjectFileBytes(bytes, "/program");
         QVERIFY2(read.Ok(), qPrintable(read.Error ? read.Error->Message() : QString()));
@@ -395,7 +392,7 @@ private slots:
         SceneTable table{s};
         const QByteArray bytes = ProjectFileBytes(table, 1, 15);
         QVERIFY(bytes.contains("*SceneText\r\n0)first~~\nsecond\r\n*SceneTextFontName\r\n"));
-        QCOMPARE(table[0].SceneText, QString("first~~\nsecond"));
+        QCOMPARE(table[0].SceneText, QString("first\r\nsecond"));  // encoded in the file only
         QCOMPARE(ReadProjectFileBytes(bytes, "/p").Scenes[0].SceneText, QString("first\r\nsecond"));
     }
 

@@ -25,6 +25,20 @@ QStringList NamesIn(const QString& path, const QString& home)
 class SaveCloseTest : public QObject {
     Q_OBJECT
 private slots:
+    void aSaveLeavesTheTextsInMemoryAsTheyWere()
+    {
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        const QString pump = f.Project("zvqs/pump.zvq", {"p0", "p1"});
+        f.Open(pump);
+        w.CurrentScenes[1].SceneText = QStringLiteral("check\r\nthe fuse");
+        const SceneTable before = w.CurrentScenes;
+        w.mnuSaveProject->trigger();
+        QCOMPARE(w.CurrentScenes, before);
+        QCOMPARE(w.RevertScenes, before);
+        QVERIFY(f.Folder.Read("zvqs/pump.zvq").contains("*SceneText\r\n1)check~~\nthe fuse\r\n"));
+    }
+
     void savingANewFileAsksForAGoodName()
     {
         DocumentsFixture f;
