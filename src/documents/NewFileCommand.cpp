@@ -73,6 +73,7 @@ void frmMain::NewFile()
     NamingNewScene = true;
 
     RevertScenes = CurrentScenes;
+    AppendingScene = false;  // the first scene named becomes scene 0
     SearchListWindow->ClearSearch();
 
     OpenWithoutDialog = true;

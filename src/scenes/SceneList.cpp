@@ -19,6 +19,14 @@ void frmMain::FillSceneList()
     lblCount->setText(SceneCountText(int(CurrentScenes.size())));
 }
 
+void frmMain::InsertSceneEntry(int at, Qt::CheckState mark)
+{
+    auto* item = new QListWidgetItem(CurrentScenes.value(at).SceneName);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(mark);
+    lstSceneNames->insertItem(at, item);
+}
+
 void frmMain::StoreCheckMark(int index)
 {
     if (index < 0 || index >= CurrentScenes.size())

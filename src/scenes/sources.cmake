@@ -9,4 +9,6 @@ list(APPEND APP_SOURCES
   src/scenes/SceneList.cpp
   src/scenes/SceneText.cpp
   src/scenes/TextBoxes.cpp
+  src/scenes/SceneOperations.cpp
+  src/scenes/CheckMarks.cpp
 )

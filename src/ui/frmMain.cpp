@@ -136,6 +136,19 @@ void frmMain::ConnectHandlers()
     connect(mnuInformation, &QAction::triggered, this, [this] { mnuInformation_Click(); });
     connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
     connect(txtSceneSave, &QPlainTextEdit::textChanged, this, [this] { txtSceneSave_Change(); });
+    connect(mnuNewScene, &QAction::triggered, this, [this] { mnuNewScene_Click(); });
+    connect(cmdSaveScene, &QPushButton::clicked, this, [this] { cmdSaveScene_Click(); });
+    connect(mnuRenameScene, &QAction::triggered, this, [this] { mnuRenameScene_Click(); });
+    connect(cmdRenameScene, &QPushButton::clicked, this, [this] { cmdRenameScene_Click(); });
+    connect(mnuCopyScene, &QAction::triggered, this, [this] { mnuCopyScene_Click(); });
+    connect(mnuDeleteScene, &QAction::triggered, this, [this] { mnuDeleteScene_Click(); });
+    connect(mnuCopyBuffer, &QAction::triggered, this, [this] { mnuCopyBuffer_Click(); });
+    connect(mnuPasteBuffer, &QAction::triggered, this, [this] { mnuPasteBuffer_Click(); });
+    connect(mnuRevertScene, &QAction::triggered, this, [this] { RevertScene(); });
+    connect(cmdRevertScene, &QPushButton::clicked, this, [this] { RevertScene(); });
+    connect(mnuFindNextCheckedBox, &QAction::triggered, this,
+            [this] { mnuFindNextCheckedBox_Click(); });
+    connect(mnuClearCheckBoxes, &QAction::triggered, this, [this] { mnuClearCheckBoxes_Click(); });
     connect(cmdDemoBack, &QPushButton::clicked, this, [this] { cmdDemoBack_Click(); });
     connect(cmdDemoForward, &QPushButton::clicked, this, [this] { cmdDemoForward_Click(); });
     ConnectDefaultsMenu();

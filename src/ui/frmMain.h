@@ -319,6 +319,30 @@ public:
     void Timer2_Timer();
     bool TypeAheadPending = false;
 
+    // Entry `at` made anew from record `at`, with the given mark.
+    void InsertSceneEntry(int at, Qt::CheckState mark);
+
+    // ---- scenes: scene operations and check marks ------------------------------
+    bool PastingIntoNewScene = false;  // the paste of NameScene asks nothing
+    QStringList SceneNamesInTable() const;
+    bool SceneBufferIsEmpty() const;
+    void mnuNewScene_Click();
+    void cmdSaveScene_Click();
+    void mnuRenameScene_Click();
+    void cmdRenameScene_Click();
+    void mnuCopyScene_Click();
+    void mnuDeleteScene_Click();
+    void mnuCopyBuffer_Click();
+    void mnuPasteBuffer_Click();
+    void RevertScene();
+    void mnuFindNextCheckedBox_Click();
+    void mnuClearCheckBoxes_Click();
+
+    // ---- pictures: the picture choice -------------------------------------------
+    void ClearSceneMarks();
+    bool ChoosePicture(const QString& chosenPath);
+    void ChooseNewScenePicture();
+
     // ---- scenes: edit panel ---------------------------------------------------
     // What the panel is opened for: each use has its own action button.
     enum class PanelUse {

@@ -1,0 +1,28 @@
+// The check-mark commands of the Scenes menu.
+#include "scenes/SceneNames.h"
+#include "ui/frmMain.h"
+
+using namespace quorvane;
+
+void frmMain::mnuFindNextCheckedBox_Click()
+{
+    QList<bool> checked;
+    checked.reserve(lstSceneNames->count());
+    for (int i = 0; i < lstSceneNames->count(); ++i)
+        checked << (lstSceneNames->item(i)->checkState() == Qt::Checked);
+    const int target = FindNextChecked(checked, lstSceneNames->currentRow());
+    if (target < 0)
+        return;
+    lstSceneNames->setCurrentRow(target);
+    ChooseListedScene(0);
+    lstSceneNames->setFocus();
+}
+
+void frmMain::mnuClearCheckBoxes_Click()
+{
+    for (int i = 0; i < lstSceneNames->count(); ++i) {
+        lstSceneNames->item(i)->setCheckState(Qt::Unchecked);
+        if (i < CurrentScenes.size())
+            CurrentScenes[i].CheckBox = QStringLiteral("False");
+    }
+}

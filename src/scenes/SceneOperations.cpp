@@ -1,0 +1,214 @@
+// The Scenes menu commands that change the set of scenes: add and name,
+// rename, duplicate, delete, copy and paste through the buffer, revert. The
+// table changes first, through the pure table edits; the widgets follow once.
+#include <QScopedValueRollback>
+
+#include "documents/Paths.h"
+#include "documents/ProjectFile.h"
+#include "model/SceneTableEdits.h"
+#include "scenes/SceneNames.h"
+#include "ui/frmMain.h"
+
+using namespace quorvane;
+
+namespace {
+
+bool IsNeverSavedFile(const QString& dialogFileName)
+{
+    return FileNameOfPath(dialogFileName).startsWith(QLatin1String("New"));
+}
+
+}  // namespace
+
+QStringList frmMain::SceneNamesInTable() const
+{
+    QStringList names;
+    names.reserve(CurrentScenes.size());
+    // A new file's unnamed first record is not a scene yet: it has no entry.
+    for (int i = 0; i < lstSceneNames->count() && i < CurrentScenes.size(); ++i)
+        names << CurrentScenes[i].SceneName;
+    return names;
+}
+
+void frmMain::mnuNewScene_Click()
+{
+    if (!DuplicatingScene)
+        NamingNewScene = true;
+    AppendingScene = true;
+    OpenEditPanel({.Use = PanelUse::NameScene, .Text = QString()});
+    TabSceneIndex[FileTabs->currentIndex()] = CurrentSceneIndex;
+}
+
+void frmMain::cmdSaveScene_Click()
+{
+    const qint16 old = CurrentSceneIndex;
+    const QString name = txtSceneSave->toPlainText();
+    if (name.isEmpty())
+        return;
+    NamingNewScene = true;
+    if (!SceneNameIsValid(name, SceneNamesInTable())) {
+        Plat.MsgBox(SceneNameRulesMessage(NewLine));
+        return;
+    }
+    frmSceneSave->hide();
+    ClearCanvas();  // takes the name from the panel and makes the new record current
+    InsertSceneEntry(CurrentSceneIndex, Qt::Unchecked);
+    lstSceneNames->setCurrentRow(CurrentSceneIndex);
+    txtOperatorMsg->clear();
+    txtInfoRead->clear();
+    CloseEditPanel();
+
+    if (DuplicatingScene) {
+        CopyScene(*this, old, CurrentSceneIndex);
+        ShowScene();
+        DuplicatingScene = false;
+        Scene& copy = CurrentScenes[CurrentSceneIndex];
+        copy.SceneName = name;
+        copy.SceneText.clear();
+        txtOperatorMsg->clear();
+    } else if (!SceneBufferIsEmpty()
+               && Plat.MsgBox(QStringLiteral("Paste buffer contents into New Scene?"),
+                              Platform::Buttons::YesNo)
+                      == Platform::Answer::Yes) {
+        const QScopedValueRollback pasting(PastingIntoNewScene, true);
+        mnuPasteBuffer_Click();
+    } else {
+        ChooseNewScenePicture();
+    }
+
+    if (lstSceneNames->count() > 1)
+        UpdateHistory(true, false, false, HistoryMode::Active, 0);
+    ShowInformationText();
+    lstSceneNames->setFocus();
+    lblCount->setText(SceneCountText(int(lstSceneNames->count())));
+    const int tab = FileTabs->currentIndex();
+    TabSceneIndex[tab] = CurrentSceneIndex;
+    // A new file's first scene is its saved state until the first save.
+    if (CurrentSceneIndex == 0 && IsNeverSavedFile(DialogFileName))
+        StoreTabSavedScenes(*this, tab);
+}
+
+void frmMain::mnuRenameScene_Click()
+{
+    const Scene* s = CanvasScene();
+    if (!s)
+        return;
+    OpenEditPanel({.Use = PanelUse::RenameScene, .Text = s->SceneName, .SelectText = true});
+}
+
+void frmMain::cmdRenameScene_Click()
+{
+    const QString name = txtSceneSave->toPlainText();
+    if (name.isEmpty())
+        return;
+    if (!SceneNameIsValid(name, SceneNamesInTable())) {
+        Plat.MsgBox(SceneNameRulesMessage(NewLine));
+        return;
+    }
+    CurrentScenes[CurrentSceneIndex].SceneName = name;
+    // The entry is made anew, so it comes back unchecked; the scene's stored
+    // mark follows the list at the next store.
+    delete lstSceneNames->takeItem(CurrentSceneIndex);
+    InsertSceneEntry(CurrentSceneIndex, Qt::Unchecked);
+    lstSceneNames->setCurrentRow(CurrentSceneIndex);
+    CloseEditPanel();
+    ShowInformationText();
+    lstSceneNames->setFocus();
+}
+
+void frmMain::mnuCopyScene_Click()
+{
+    DuplicatingScene = true;
+    mnuNewScene_Click();
+    TabSceneIndex[FileTabs->currentIndex()] = CurrentSceneIndex;
+}
+
+void frmMain::mnuDeleteScene_Click()
+{
+    const Scene* shown = CanvasScene();
+    if (!shown || lstSceneNames->count() == 0)
+        return;
+    if (Plat.MsgBox(QStringLiteral("Delete the scene titled: '") + shown->SceneName
+                        + QStringLiteral("'?"),
+                    Platform::Buttons::OkCancel)
+        != Platform::Answer::Ok)
+        return;
+    const QScopedValueRollback deleting(DeletingScene, true);
+    const int at = CurrentSceneIndex;
+    if (lstSceneNames->count() == 1) {
+        CloseFile();  // the only scene: the whole file goes, without the save question
+        return;
+    }
+    const int tab = FileTabs->currentIndex();
+    RemoveScene(*this, tab, at);
+    // The saved copy follows, so Revert finds each scene's own saved state.
+    FollowRemove(TabSavedScenes[tab], at);
+    RevertScenes = CurrentScenes;
+    delete lstSceneNames->takeItem(at);
+    lstSceneNames->setCurrentRow(CurrentSceneIndex);
+    ShowScene();
+    UpdateHistory(false, false, true, HistoryMode::Active, 0);
+    ShowInformationText();
+    lblCount->setText(SceneCountText(int(lstSceneNames->count())));
+}
+
+void frmMain::mnuCopyBuffer_Click()
+{
+    if (const Scene* s = CanvasScene())
+        SceneBuffer = *s;
+}
+
+bool frmMain::SceneBufferIsEmpty() const
+{
+    return SceneBuffer.PicName.isEmpty();
+}
+
+void frmMain::mnuPasteBuffer_Click()
+{
+    if (SceneBufferIsEmpty()) {
+        Plat.MsgBox(QStringLiteral("The buffer is empty!"));
+        return;
+    }
+    Scene* target = CanvasScene();
+    if (!target)
+        return;
+    if (!PastingIntoNewScene
+        && Plat.MsgBox(QStringLiteral("Overwrite current scene?"), Platform::Buttons::OkCancel)
+               != Platform::Answer::Ok)
+        return;
+    // The scene keeps its own name and check mark; only its content changes.
+    const QString name = target->SceneName;
+    const QString mark = target->CheckBox;
+    *target = SceneBuffer;
+    target->SceneName = name;
+    target->CheckBox = mark;
+    RevertScenes = CurrentScenes;
+    ShowScene();
+    ShowInformationText();
+}
+
+void frmMain::RevertScene()
+{
+    if (cmdOK->isVisible())
+        cmdOK->setFocus();
+    const int tab = FileTabs->currentIndex();
+    LoadRevertFromTab(*this, tab);
+    const int at = CurrentSceneIndex;
+    if (IsNeverSavedFile(DialogFileName) || at < 0 || at >= RevertScenes.size()
+        || RevertScenes[at].PicName.isEmpty() || at >= CurrentScenes.size()) {
+        Plat.MsgBox(QStringLiteral("This scene has not been previously saved. Cannot Revert."));
+        return;
+    }
+    if (!ViewerMode
+        && Plat.MsgBox(QStringLiteral("Revert this scene to previously saved configuration?"),
+                       Platform::Buttons::OkCancel)
+               != Platform::Answer::Ok)
+        return;
+    // The name stays what the list shows: a scene renamed since the save keeps
+    // its new, unique name, so the list and the table never disagree.
+    const QString name = CurrentScenes[at].SceneName;
+    CurrentScenes[at] = RevertScenes[at];
+    CurrentScenes[at].SceneName = name;
+    ShowScene();
+    ShowInformationText();
+}
