@@ -422,6 +422,23 @@ private slots:
         QVERIFY(f.Plat.AllUsed());
     }
 
+    void revertKeepsTheListedName()
+    {
+        ScenesFixture f;
+        frmMain& w = f.W();
+        QVERIFY(f.Open(f.Project("zvqs/a.zvq", {"a0", "a1"}, f.Holder())));
+        f.Choose(1);
+        w.mnuRenameScene->trigger();
+        w.txtSceneSave->setPlainText(QStringLiteral("a0 again"));
+        w.cmdRenameScene->click();
+        w.CurrentScenes[1].Information = QStringLiteral("edited");
+        f.Plat.Answers = {Answer::Ok};
+        w.mnuRevertScene->trigger();
+        QCOMPARE(w.CurrentScenes[1].Information, QStringLiteral("zvqs/a.zvq:a1"));
+        QCOMPARE(w.CurrentScenes[1].SceneName, QStringLiteral("a0 again"));
+        f.CheckInStep();
+    }
+
     void aViewerRevertsWithoutAsking()
     {
         ScenesFixture f;
