@@ -14,21 +14,29 @@ QString ExitQuestion(const QString& newLine)
 
 }  // namespace
 
+// A controller's viewer ends at once; the editor, and the viewer the mode key
+// shows in a run of the editor, ask while a file is open.
 bool frmMain::QueryUnload()
 {
-    if (ViewerMode || !FileIsOpen()) {
+    if ((ViewerMode && !ViewerPreview) || !FileIsOpen()) {
+        if (!ViewerMode)
+            LeaveHandShake();
         DeleteMarker(QStringLiteral("busy.txt"));
         Plat.EndProgram();
     }
-    if (Plat.MsgBox(ExitQuestion(NewLine), Platform::Buttons::OkCancel) == Platform::Answer::Ok)
+    if (Plat.MsgBox(ExitQuestion(NewLine), Platform::Buttons::OkCancel) == Platform::Answer::Ok) {
+        LeaveHandShake();
         Plat.EndProgram();
+    }
     return false;
 }
 
 void frmMain::mnuExit_Click()
 {
-    if (!ViewerMode && FileIsOpen()
+    if ((!ViewerMode || ViewerPreview) && FileIsOpen()
         && Plat.MsgBox(ExitQuestion(NewLine), Platform::Buttons::OkCancel) != Platform::Answer::Ok)
         return;
+    if (!ViewerMode)
+        LeaveHandShake();
     Plat.EndProgram();
 }

@@ -150,8 +150,9 @@ void frmMain::StartUp()
     s.VertMin = RoundEven16(-image.height());
     CurrentPicturePath = s.PicName;
 
-    // 25: a controller's command line makes this run a viewer.
-    if (!CommandLine.isEmpty())
+    // 25: a controller's command line makes this run a viewer, once: closing
+    // the last file in the editor that the mode key brought up keeps the editor.
+    if (!CommandLine.isEmpty() && !ClosingFile)
         StartFromCommandLine(CommandLine);
 
     Timer3->setSingleShot(true);

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QVector>
 
+#include <memory>
 #include <optional>
 
 #include "documents/OpenFiles.h"
@@ -29,6 +30,11 @@
 
 class frmPictureList;
 class frmSearchList;
+class QKeyEvent;
+struct ModeLayout;
+namespace quorvane {
+class FolderWatch;
+}
 
 // The main window. It owns the application state (inherited, so handlers and
 // tests name it as the program does) and every control, named as documented.
@@ -302,6 +308,24 @@ public:
     bool PlaceLowerRight = false;
     // The window waits hidden for its corner until the start finishes.
     bool StartHidden = false;
+
+    // ---- viewer: abort watch and the operator's mode key ----------------------
+    quorvane::FolderWatch* AbortWatch = nullptr;
+    void ArmAbortWatch();
+    void CheckAbortMarker();
+    // A controller started this run: its command line makes the markers ours.
+    bool ControlledRun() const { return !CommandLine.isEmpty(); }
+    // Viewer mode entered by the mode key in a run no controller started.
+    bool ViewerPreview = false;
+    bool txtOperatorMsg_KeyDown(const QKeyEvent& key);
+    void EnterEditorMode();
+    void EnterViewerMode();
+    void KeepEditorLayout();
+    // Ends a controller's run from the editor: busy.txt goes, and a waiting abort is answered.
+    void LeaveHandShake();
+    std::shared_ptr<ModeLayout> CaptureModeLayout() const;
+    void RestoreModeLayout(const ModeLayout& layout);
+    std::shared_ptr<ModeLayout> OtherModeLayout;  // the look of the mode the key left
 
     // ---- scenes: scene list and history ---------------------------------------
     // The list shows the table: one entry per scene with its name and stored

@@ -177,6 +177,7 @@ void frmMain::CreateControls()
     txtOperatorMsg->setAcceptRichText(false);
     txtOperatorMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtOperatorMsg->setAlignment(Qt::AlignCenter);
+    txtOperatorMsg->installEventFilter(this);
     txtOperatorScreen = new QTextEdit(client);
     txtOperatorScreen->setReadOnly(true);
 
@@ -264,6 +265,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         if (!(key->modifiers() & Qt::KeypadModifier) && lstSceneNames_KeyDown(key->key()))
             return true;
     }
+    if (watched == txtOperatorMsg && event->type() == QEvent::KeyPress
+        && txtOperatorMsg_KeyDown(*static_cast<QKeyEvent*>(event)))
+        return true;
     if (watched == lblinfo && event->type() == QEvent::MouseButtonRelease) {
         lblinfo_Click();
         return true;

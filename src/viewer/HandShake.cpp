@@ -4,6 +4,7 @@
 
 #include "documents/SafeFiles.h"
 #include "ui/frmMain.h"
+#include "viewer/FolderWatch.h"
 
 void frmMain::DeleteMarker(const QString& name) const
 {
@@ -12,20 +13,30 @@ void frmMain::DeleteMarker(const QString& name) const
 
 void frmMain::cmdOK_Click()
 {
+    if (ViewerPreview)
+        return mnuExit_Click();  // no controller: it ends as the editor ends
     DeleteMarker(QStringLiteral("busy.txt"));
     Plat.EndProgram();
 }
 
+void frmMain::CheckAbortMarker()
+{
+    // Only a controller's viewer answers its abort marker.
+    if (!ViewerMode || ViewerPreview
+        || !QFileInfo(Plat.ProgramFolder() + QStringLiteral("/abort.txt")).isFile())
+        return;
+    DeleteMarker(QStringLiteral("TIMEOUT.txt"));
+    DeleteMarker(QStringLiteral("abort.txt"));
+    DeleteMarker(QStringLiteral("busy.txt"));
+    cmdOK_Click();
+}
+
 void frmMain::Timer4_Timer()
 {
-    // Abort watch: only a viewer answers the controller's abort marker.
-    const QFileInfo abort(Plat.ProgramFolder() + QStringLiteral("/abort.txt"));
-    if (ViewerMode && abort.isFile()) {
-        DeleteMarker(QStringLiteral("TIMEOUT.txt"));
-        DeleteMarker(QStringLiteral("abort.txt"));
-        DeleteMarker(QStringLiteral("busy.txt"));
-        cmdOK_Click();
-    }
+    // The folder watch sees an abort at once; this look is the fallback.
+    if (AbortWatch)
+        AbortWatch->Rearm();
+    CheckAbortMarker();
 
     // The tutorial is read-only: its Save commands stay off while its tab is selected.
     const int tab = FileTabs->currentIndex();
@@ -41,6 +52,8 @@ void frmMain::Timer4_Timer()
 void frmMain::Timer3_Timer()
 {
     Timer3->stop();
+    if (ViewerMode && !ViewerPreview)
+        ArmAbortWatch();
     ApplyStartPlacement();
 }
 
@@ -53,6 +66,8 @@ QString frmMain::WriteMarker(const QString& name, const QByteArray& line) const
 
 void frmMain::tmrTimeOut_Timer()
 {
+    if (!ViewerMode)
+        return;  // the count-down waits while the operator's key has the editor on
     txtTimeOut->setText(QStringLiteral("Time remaining: ")
                         + QString::number(TimeOutTicks - TimeOutElapsed - 1));
     ++TimeOutElapsed;

@@ -12,6 +12,7 @@ using namespace quorvane;
 
 void frmMain::StartFromCommandLine(const QString& commandLine)
 {
+    KeepEditorLayout();  // for the operator's mode key
     ViewerMode = true;
     OpenWithoutDialog = true;
     // The viewer's tool bar and hidden menus, also when no file opens.

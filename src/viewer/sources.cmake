@@ -2,9 +2,12 @@
 list(APPEND MODEL_SOURCES
   src/viewer/CommandLine.cpp
   src/viewer/EndSignals.cpp
+  src/viewer/FolderWatch.cpp
   src/viewer/RunStart.cpp
 )
 list(APPEND APP_SOURCES
+  src/viewer/AbortWatch.cpp
   src/viewer/HandShake.cpp
+  src/viewer/ModeSwitch.cpp
   src/viewer/ViewerStart.cpp
 )

@@ -1,3 +1,4 @@
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -5,6 +6,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <optional>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -13,6 +15,7 @@
 
 #include "TestFolder.h"
 #include "TestRegistry.h"
+#include "XDisplay.h"
 #include "documents/ProjectFile.h"
 
 using namespace quorvane;
@@ -36,10 +39,27 @@ class ViewerProcessTest : public QObject {
         });
     }
 
-    static void StartViewer(QProcess& p, const TestFolder& folder, const QString& line)
+    static void StartViewer(QProcess& p, const TestFolder& folder, const QString& line,
+                            const XDisplay* display = nullptr)
     {
         Prepare(p, folder);
+        if (display) {
+            QProcessEnvironment env = p.processEnvironment();
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            env.insert(QStringLiteral("DISPLAY"), display->Name());
+            p.setProcessEnvironment(env);
+        }
         p.start(QStringLiteral(QUORVANE_EXE), {line});
+    }
+
+    static void CheckMarkers(const TestFolder& folder, bool timedOut)
+    {
+        QVERIFY(!folder.Exists(QStringLiteral("busy.txt")));
+        QVERIFY(!folder.Exists(QStringLiteral("abort.txt")));
+        if (timedOut)
+            QCOMPARE(folder.Read(QStringLiteral("TIMEOUT.txt")), QByteArray("timeout\r\n"));
+        else
+            QVERIFY(!folder.Exists(QStringLiteral("TIMEOUT.txt")));
     }
 
     static QString Plant(const TestFolder& folder)
@@ -52,26 +72,87 @@ class ViewerProcessTest : public QObject {
     }
 
 private slots:
-    void timesOutAndLeavesTheTimeOutMarker()
+    // Every way a viewer ends, in each launch mode, leaves the markers the
+    // controller expects. OK and the close box need a real display.
+    void eachEndLeavesItsMarkers_data()
     {
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("timedOut");
+        for (const QString mode : {"", "DEMO", "LOCATOR"}) {
+            const QString name = mode.isEmpty() ? QStringLiteral("plain") : mode;
+            QTest::addRow("%s, abort", qPrintable(name)) << ",,,,,30," + mode << "abort" << false;
+            QTest::addRow("%s, time-out", qPrintable(name))
+                << ",,,,,0," + mode << "time-out" << true;
+            QTest::addRow("%s, window closed", qPrintable(name))
+                << ",,,,,30," + mode << "close" << false;
+        }
+        QTest::newRow("plain, OK") << ",,,,,30"
+                                   << "OK" << false;
+    }
+    void eachEndLeavesItsMarkers()
+    {
+        QFETCH(QString, fields);
+        QFETCH(QString, end);
+        QFETCH(bool, timedOut);
+        const bool onDisplay = end == "close" || end == "OK";
+        std::optional<XDisplay> display;
+        if (onDisplay) {
+            display.emplace();
+            if (!display->Failure().isEmpty())
+                QSKIP(qPrintable(display->Failure()));
+        }
         TestFolder folder;
+        folder.Write(QStringLiteral("TIMEOUT.txt"), "timeout\r\n");  // left by an earlier run
         QProcess p;
-        StartViewer(p, folder, Plant(folder) + ",,,,,0");
-        QVERIFY(p.waitForFinished(60000));
-        QCOMPARE(folder.Read(QStringLiteral("TIMEOUT.txt")), QByteArray("timeout\r\n"));
-        QVERIFY(!folder.Exists(QStringLiteral("busy.txt")));
+        const auto stop = qScopeGuard([&] {
+            p.kill();
+            p.waitForFinished(5000);
+        });
+        StartViewer(p, folder, Plant(folder) + fields, display ? &*display : nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(folder.Exists(QStringLiteral("busy.txt")), 30000);
+        if (end == "abort") {
+            folder.Write(QStringLiteral("abort.txt"), "");
+        } else if (onDisplay) {
+            const uint32_t window = display->WaitForWindow(30000);
+            QVERIFY(window != 0);
+            // Until the window has finished its start, a key may find no OK yet.
+            for (int i = 0; i < 50 && !p.waitForFinished(200); ++i) {
+                if (end == "OK")
+                    display->PressReturn(window);
+                else
+                    display->Close(window);
+            }
+        }
+        QVERIFY(p.state() == QProcess::NotRunning || p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        CheckMarkers(folder, timedOut);
     }
 
-    void endsOnTheAbortMarker()
+    // An abort marker from an earlier run is no abort of this one: it goes at
+    // the start, the viewer runs, and a new marker ends it.
+    void aStaleAbortMarkerIsClearedAtTheStart()
     {
         TestFolder folder;
+        folder.Write(QStringLiteral("abort.txt"), "");
+        QFile stale(folder.File(QStringLiteral("abort.txt")));
+        QVERIFY(stale.open(QIODevice::ReadWrite));
+        QVERIFY(stale.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                  QFileDevice::FileModificationTime));
+        stale.close();
         QProcess p;
-        StartViewer(p, folder, Plant(folder));
+        const auto stop = qScopeGuard([&] {
+            p.kill();
+            p.waitForFinished(5000);
+        });
+        StartViewer(p, folder, Plant(folder) + ",,,,,30,DEMO");
         QTRY_VERIFY_WITH_TIMEOUT(folder.Exists(QStringLiteral("busy.txt")), 30000);
+        QVERIFY(!folder.Exists(QStringLiteral("abort.txt")));
+        QVERIFY(!p.waitForFinished(300));  // still running
         folder.Write(QStringLiteral("abort.txt"), "");
         QVERIFY(p.waitForFinished(30000));
-        for (const char* m : {"abort.txt", "busy.txt", "TIMEOUT.txt"})
-            QVERIFY2(!folder.Exists(QString::fromLatin1(m)), m);
+        CheckMarkers(folder, false);
     }
 
     // A controller may hand over any path: a FIFO or a device must give the

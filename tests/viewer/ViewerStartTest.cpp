@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "MainWindowFixture.h"
 #include "TestRegistry.h"
+#include "ViewerFixture.h"
 #include "documents/ProjectFile.h"
 
 using namespace quorvane;
@@ -23,23 +23,6 @@ void Age(const QString& path)
     QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
                              QFileDevice::FileModificationTime));
 }
-
-// A viewer over a program folder holding plant.zvq with the given scenes.
-struct ViewerFixture : MainWindowFixture {
-    explicit ViewerFixture(const QStringList& names = {"Intro", "Pump Room", "Valves"})
-    {
-        SceneTable t;
-        for (const QString& n : names) {
-            Scene s;
-            s.SceneName = n;
-            t << s;
-        }
-        Plant = Folder.File("plant.zvq");
-        WriteProjectFile(Plant, t, int(t.size()), 15);
-    }
-    frmMain& Viewer(const QString& rest = QString()) { return Start(Plant + rest); }
-    QString Plant;
-};
 
 }  // namespace
 
@@ -68,6 +51,7 @@ private slots:
         QVERIFY(!w.OpenWithoutDialog && w.FileToOpen.isEmpty());
         w.Timer3_Timer();
         QVERIFY(w.cmdOK->isDefault());
+        QVERIFY(w.AbortWatch);  // the program folder is watched from here on
         // An abort marker made after the start ends the viewer and leaves no marker.
         f.Folder.Write("abort.txt", "");
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Timer4_Timer());
@@ -84,8 +68,8 @@ private slots:
         frmMain& w = f.Viewer();
         QVERIFY(f.Folder.Exists("abort.txt"));
         QCOMPARE(f.Folder.Read("busy.txt"), QByteArray("busy\r\n"));
-        w.Timer3_Timer();
-        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Timer4_Timer());
+        // The finishing tick starts the folder watch and looks once at once.
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Timer3_Timer());
         for (const char* m : {"abort.txt", "busy.txt", "TIMEOUT.txt"})
             QVERIFY2(!f.Folder.Exists(QString::fromLatin1(m)), m);
     }
@@ -224,13 +208,27 @@ private slots:
         QCOMPARE(w.PictureWidth, 40.0f * 15);
     }
 
+    void locator_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("listHeight");
+        QTest::newRow("HUGE") << "HUGE" << 15000.0 << 9300.0 << 8400.0;
+        QTest::newRow("small") << "small" << 9150.0 << 5450.0 << 4553.0;
+        QTest::newRow("any other size") << "x" << 11450.0 << 7250.0 << 6353.0;
+    }
     void locator()
     {
+        QFETCH(QString, size);
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QFETCH(double, listHeight);
         ViewerFixture f;
-        frmMain& w = f.Viewer(",,HUGE,,,,LOCATOR,Line 4");
-        QCOMPARE(w.WindowWidth, 15000.0);
-        QCOMPARE(w.WindowHeight, 9300.0);
-        QCOMPARE(w.TwipsOf(w.lstSceneNames).height(), 8400.0);
+        frmMain& w = f.Viewer(",," + size + ",,,,LOCATOR,Line 4");
+        QCOMPARE(w.WindowWidth, width);
+        QCOMPARE(w.WindowHeight, height);
+        QCOMPARE(w.TwipsOf(w.lstSceneNames).height(), listHeight);
         QCOMPARE(w.windowTitle(), QStringLiteral("Line 4"));
         QVERIFY(w.lstSceneNames->isEnabled());
         QVERIFY(!w.cmdSceneSearch->isHidden());
