@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang in build-fuzz/ and runs one of them for
 # the given number of seconds (default 60), one job.
-# Usage: fuzz/run.sh [seconds] [project_file|picture]
+# Usage: fuzz/run.sh [seconds] [project_file|picture|command_line]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -16,6 +16,15 @@ fi
 
 cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j2
+
+if [ "$target" = command_line ]; then
+  mkdir -p build-fuzz/command-line-corpus build-fuzz/crashes
+  # A controller's arguments, NUL between them; fuzz/command-line-seeds starts the corpus.
+  build-fuzz/command_line_fuzz build-fuzz/command-line-corpus fuzz/command-line-seeds \
+    -max_total_time="$seconds" -max_len=4096 -malloc_limit_mb=256 -rss_limit_mb=2048 \
+    -timeout=10 -artifact_prefix=build-fuzz/crashes/ -print_final_stats=1
+  exit 0
+fi
 
 if [ "$target" = picture ]; then
   mkdir -p build-fuzz/picture-corpus build-fuzz/crashes

@@ -25,8 +25,10 @@ bool IsKeyword(const QStringList& fields, int index, const char* keyword)
 
 std::optional<TimeOut> TimeOutOf(const QString& field)
 {
-    // A decimal number with an optional sign and fraction, nothing else.
-    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    // A decimal number with an optional sign and fraction, nothing else (and
+    // no line feed after it either, which "$" would let through).
+    static const QRegularExpression number(
+        QRegularExpression::anchoredPattern(QStringLiteral("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)")));
     if (!number.match(field).hasMatch())
         return std::nullopt;
     bool ok = false;

@@ -63,6 +63,8 @@ private slots:
         QTest::newRow("exponent") << "1e1" << -1 << false;
         QTest::newRow("leading space") << " 2" << -1 << false;
         QTest::newRow("trailing space") << "2 " << -1 << false;
+        // Found by the fuzz target: a line feed after the digits passed as a number.
+        QTest::newRow("trailing line feed") << "888888\n" << -1 << false;
     }
     void timeOut()
     {
