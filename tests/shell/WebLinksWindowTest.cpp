@@ -90,6 +90,47 @@ private slots:
         QCOMPARE(viewer.Plat.Messages, QStringList());
     }
 
+    // The Help menu's two boxes and the maker's link under the list.
+    void helpAboutAndMakerLink_data()
+    {
+        QTest::addColumn<QString>("click");
+        QTest::addColumn<bool>("browserOpens");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QList<QUrl>>("opened");
+        const QList<QUrl> maker{QUrl("https://www.quorvane.example")};
+        QTest::newRow("Show Help")
+            << "help" << true
+            << QStringList{"Phone help is available by calling\r\n\r\nQuorvane Support\r\n"
+                           "+1 555 0100\r\n\r\nor by email:  support@quorvane.example"}
+            << QList<QUrl>{};
+        QTest::newRow("About") << "about" << true
+                               << QStringList{"Quorvane\r\n\r\nBuilds and shows annotated "
+                                              "picture sequences.\r\nCopyright 2026 the "
+                                              "Quorvane developers."}
+                               << QList<QUrl>{};
+        QTest::newRow("maker link") << "maker" << true << QStringList{} << maker;
+        QTest::newRow("maker link, no browser")
+            << "maker" << false << QStringList{"Unable to launch default browser"} << maker;
+    }
+    void helpAboutAndMakerLink()
+    {
+        QFETCH(QString, click);
+        QFETCH(bool, browserOpens);
+        QFETCH(QStringList, messages);
+        QFETCH(QList<QUrl>, opened);
+        MainWindowFixture f;
+        frmMain& w = f.Start();
+        f.Plat.WebAddressOpens = browserOpens;
+        if (click == "help")
+            w.mnuShowHelp->trigger();
+        else if (click == "about")
+            w.mnuAbout->trigger();
+        else
+            QTest::mouseClick(w.lblinfo, Qt::LeftButton);
+        QCOMPARE(f.Plat.Messages, messages);
+        QCOMPARE(f.Plat.OpenedAddresses, opened);
+    }
+
     void aListThatCannotBeWrittenIsReported()
     {
         MainWindowFixture f;
