@@ -5,11 +5,14 @@
 #include "viewer/CommandLine.h"
 #include "viewer/EndSignals.h"
 #include "viewer/RunStart.h"
+#include "viewer/StartTrace.h"
 
 int main(int argc, char* argv[])
 {
     quorvane::RunStartNs();  // first, where the system cannot tell when the run began
+    quorvane::StartTrace("main");
     QApplication app(argc, argv);
+    quorvane::StartTrace("application");
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
 
     // A viewer that is told to end ends as its close box ends it; an editor
@@ -31,7 +34,9 @@ int main(int argc, char* argv[])
     quorvane::QtPlatform platform;
     frmMain window(platform, quorvane::CommandLineOfArguments(arguments));
     mainWindow = &window;
+    quorvane::StartTrace("window built");
     if (!window.StartHidden)
         window.show();
+    quorvane::StartTrace("window shown");
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "ui/ToolIcons.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -41,9 +42,7 @@ void HorizontalArrow(QPainter& p, bool right, QColor fill)
     p.drawPath(path);
 }
 
-}  // namespace
-
-QIcon MakeToolIcon(ToolIcon which)
+QPixmap DrawToolIcon(ToolIcon which)
 {
     QPixmap pm(32, 32);
     pm.fill(Qt::transparent);
@@ -122,7 +121,40 @@ QIcon MakeToolIcon(ToolIcon which)
         break;
     }
     p.end();
-    return QIcon(pm);
+    return pm;
+}
+
+// Draws its picture when a button first paints it: the viewer hides most of
+// the tool bar, and what it never shows costs nothing before its first paint.
+class ToolIconEngine : public QIconEngine {
+public:
+    explicit ToolIconEngine(ToolIcon which) : Which(which) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Drawn().pixmap(size, mode, state);
+    }
+    QIconEngine* clone() const override { return new ToolIconEngine(Which); }
+
+private:
+    ToolIcon Which;
+    QIcon Picture;  // the drawn picture; the style makes its disabled look
+    const QIcon& Drawn()
+    {
+        if (Picture.isNull())
+            Picture = QIcon(DrawToolIcon(Which));
+        return Picture;
+    }
+};
+
+}  // namespace
+
+QIcon MakeToolIcon(ToolIcon which)
+{
+    return QIcon(new ToolIconEngine(which));
 }
 
 }  // namespace quorvane

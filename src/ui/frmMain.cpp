@@ -6,6 +6,9 @@
 
 #include "ui/frmPictureList.h"
 #include "ui/frmSearchList.h"
+#include "viewer/StartTrace.h"
+
+using quorvane::StartTrace;
 
 frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -16,11 +19,14 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
     PixelTwips = qMax(1, Plat.TwipsPerPixel());
     setWindowTitle(AppTitle);
     CreateMenus();
+    StartTrace("menus");
     CreateControls();
+    StartTrace("controls");
     PictureListWindow = new frmPictureList(Plat, this);
     SearchListWindow = new frmSearchList(Plat, this);
     ConnectHandlers();
     BuildCommandTable();
+    StartTrace("side windows and handlers");
     StartUp();
 }
 

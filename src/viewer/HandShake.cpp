@@ -5,6 +5,7 @@
 #include "documents/SafeFiles.h"
 #include "ui/frmMain.h"
 #include "viewer/FolderWatch.h"
+#include "viewer/StartTrace.h"
 
 void frmMain::DeleteMarker(const QString& name) const
 {
@@ -52,6 +53,7 @@ void frmMain::Timer4_Timer()
 void frmMain::Timer3_Timer()
 {
     Timer3->stop();
+    quorvane::StartTrace("finishing tick");
     if (ViewerMode && !ViewerPreview)
         ArmAbortWatch();
     ApplyStartPlacement();

@@ -7,6 +7,7 @@
 #include "ui/frmMain.h"
 #include "viewer/CommandLine.h"
 #include "viewer/RunStart.h"
+#include "viewer/StartTrace.h"
 
 using namespace quorvane;
 
@@ -32,8 +33,10 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
     // The file's own name, so that the demo and tutorial projects find their
     // pictures in the sample folder and the (hidden) tab is named.
     ActiveFileName = FileToOpen;
+    StartTrace("viewer laid out");
     if (!FileToOpen.isEmpty() && !OpenFile())
         return stop();
+    StartTrace("file opened, scene shown");
 
     if (fields.size() >= 2) {
         const QString wanted = fields[1].toUpper();

@@ -4,6 +4,7 @@ list(APPEND MODEL_SOURCES
   src/viewer/EndSignals.cpp
   src/viewer/FolderWatch.cpp
   src/viewer/RunStart.cpp
+  src/viewer/StartTrace.cpp
 )
 list(APPEND APP_SOURCES
   src/viewer/AbortWatch.cpp
