@@ -33,6 +33,7 @@ void frmMain::BuildCommandTable()
     Commands = {
         // The editing commands, in the order the editor sets them.
         {mnuPrint, Edit},
+        {mnuExportBooklet, Edit | Off | Hidden},
         {mnuSearchSceneInformation, Edit},
         {mnuInformation, Edit},
         {mnuSaveProject, Edit | Off},

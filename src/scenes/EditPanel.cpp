@@ -71,7 +71,8 @@ void frmMain::CloseEditPanel()
 void frmMain::cmdCancel_Click()
 {
     txtSceneSave->clear();
-    // The name search's prefix is emptied by the search panel's own key handling.
+    NameSearchReset = true;
+    txtSceneSave_KeyUp(0);
     frmSceneSave->hide();
     SetCommandAvailability(true, true);
     lstSceneNames->setFocus();

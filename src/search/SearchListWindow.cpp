@@ -1,5 +1,21 @@
 // The search window's handlers and what the main window asks of it.
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "scenes/TextBoxes.h"
+#include "search/Printing.h"
+#include "ui/frmMain.h"
 #include "ui/frmSearchList.h"
+
+using namespace quorvane;
+
+void frmSearchList::ConnectHandlers()
+{
+    connect(cmdSearchString, &QPushButton::clicked, this, [this] { cmdSearchString_Click(); });
+    connect(cmdCloseSearch, &QPushButton::clicked, this, [this] { cmdCloseSearch_Click(); });
+    connect(cmdPrintSearch, &QPushButton::clicked, this, [this] { cmdPrintSearch_Click(); });
+    txtSearchString->installEventFilter(this);
+}
 
 void frmSearchList::ClearSearch()
 {
@@ -10,4 +26,102 @@ void frmSearchList::ClearSearch()
 void frmSearchList::DropDefaultButton()
 {
     cmdSearchString->setDefault(false);
+}
+
+void frmSearchList::ShowSearch()
+{
+    cmdSearchString->setDefault(true);
+    if (!isVisible()) {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        move(screen.center() - rect().center());
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+bool frmSearchList::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        txtSearchString->setFocus();
+    return QDialog::event(e);
+}
+
+bool frmSearchList::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == txtSearchString && e->type() == QEvent::FocusIn)
+        txtSearchString_GotFocus();
+    return QDialog::eventFilter(watched, e);
+}
+
+void frmSearchList::txtSearchString_GotFocus()
+{
+    cmdSearchString->setDefault(true);
+}
+
+void frmSearchList::cmdSearchString_Click()
+{
+    txtSearchResults->clear();
+    SearchMode mode = SearchMode::Exact;
+    if (!optExact->isChecked()) {
+        SearchTerms = SplitSearchTerms(txtSearchString->text().toUpper());
+        mode = optAnd->isChecked() ? SearchMode::And : SearchMode::Or;
+    }
+    SearchInformation(mode);
+}
+
+void frmSearchList::SearchInformation(SearchMode mode)
+{
+    if (!Main)
+        return;
+    QStringList names, information;
+    for (const Scene& s : Main->CurrentScenes) {
+        names << s.SceneName;
+        information << s.Information;
+    }
+    // The list may hold fewer entries than the table while a file is read.
+    const int entries = Main->lstSceneNames->count();
+    names = names.mid(0, entries);
+    const SearchHits hits =
+        quorvane::SearchInformation(names, information, mode, txtSearchString->text());
+    ShowBoxText(txtSearchResults, hits.Results);
+    Main->MarkFoundScenes(hits.Found);
+}
+
+void frmSearchList::cmdCloseSearch_Click()
+{
+    optExact->setChecked(true);
+    txtSearchResults->clear();
+    txtSearchString->clear();
+    hide();
+}
+
+void frmSearchList::cmdPrintSearch_Click()
+{
+    // The box shows each line break as one character; printed, a line break is
+    // a carriage return and line feed, as the results were built.
+    QString text = txtSearchResults->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    PrintText(Plat, text);
+}
+
+void frmMain::mnuSearchSceneInformation_Click()
+{
+    SearchListWindow->ShowSearch();
+}
+
+void frmMain::MarkFoundScenes(const QList<int>& found)
+{
+    const qint16 saved = CurrentSceneIndex;
+    if (CheckmarkSearchResults)
+        for (int i : found) {
+            if (QListWidgetItem* item = lstSceneNames->item(i))
+                item->setCheckState(Qt::Checked);
+            if (i < CurrentScenes.size())
+                CurrentScenes[i].CheckBox = QStringLiteral("True");
+        }
+    // Marking entries never changes the scene shown.
+    if (saved >= 0 && saved < lstSceneNames->count())
+        lstSceneNames->setCurrentRow(saved);
+    ChooseListedScene(0);
 }

@@ -1,4 +1,11 @@
 # Sources of src/search: pure logic in MODEL_SOURCES, window glue in APP_SOURCES.
+list(APPEND MODEL_SOURCES
+  src/search/SceneSearch.cpp
+  src/search/PrintLayout.cpp
+)
 list(APPEND APP_SOURCES
   src/search/SearchListWindow.cpp
+  src/search/NameSearch.cpp
+  src/search/Printing.cpp
+  src/search/Booklet.cpp
 )

@@ -159,4 +159,5 @@ void frmMain::ConnectHandlers()
     connect(cmdDemoForward, &QPushButton::clicked, this, [this] { cmdDemoForward_Click(); });
     ConnectDefaultsMenu();
     ConnectCanvasHandlers();
+    ConnectSearchHandlers();
 }

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +21,7 @@
 #include <QVector>
 
 #include <memory>
+#include <functional>
 #include <optional>
 
 #include "documents/OpenFiles.h"
@@ -28,6 +30,7 @@
 #include "platform/Platform.h"
 #include "shell/WindowLayout.h"
 
+class QPainter;
 class frmPictureList;
 class frmSearchList;
 class QKeyEvent;
@@ -518,6 +521,31 @@ public:
     bool SaveFile(quorvane::SaveTarget target = quorvane::SaveTarget::Named);
     void SaveFileAs();
     void CloseFile();
+
+    // ---- search: name search, information search, printing, booklet ---------
+    QString TypedNamePrefix;       // what was typed so far in the name-search panel
+    bool NameSearchReset = false;  // the next key handling empties the prefix
+    QAction* mnuExportBooklet = nullptr;
+    void ConnectSearchHandlers();
+    void mnuSearchScenes_Click();
+    void txtSceneSave_KeyUp(int keyCode);
+    void cmdSearch_Click();
+    void mnuSearchSceneInformation_Click();
+    // Marks the scenes an information search found (when Checkmark Search
+    // Results is on) and keeps the shown scene.
+    void MarkFoundScenes(const QList<int>& found);
+    void mnuPrint_Click();
+    struct BookletResult {
+        enum { Written, Cancelled, Failed } Outcome = Written;
+        QString Failure;  // why the file could not be written
+    };
+    // keepGoing(done, total) is asked before each page; false cancels, and
+    // then no file is written.
+    BookletResult WriteBooklet(const QString& path,
+                               const std::function<bool(int, int)>& keepGoing = {});
+    void mnuExportBooklet_Click();
+    QImage CanvasPicture();  // the canvas as it is shown now
+    void DrawBookletPage(QPainter& painter, const QRectF& page, const quorvane::Scene& scene);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

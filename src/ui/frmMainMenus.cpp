@@ -28,6 +28,7 @@ void frmMain::CreateMenus()
     mnuSaveAsProject = Item(mnuFile, QStringLiteral("S&ave File As..."));
     mnuFile->addSeparator();
     mnuPrint = Item(mnuFile, QStringLiteral("&Print"));
+    mnuExportBooklet = Item(mnuFile, QStringLiteral("Export &Booklet (PDF)..."));
     mnuFile->addSeparator();
     mnuExit = Item(mnuFile, QStringLiteral("&Exit"));
 

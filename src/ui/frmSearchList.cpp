@@ -1,6 +1,7 @@
 #include "ui/frmSearchList.h"
 
 #include "ui/TwipsPlace.h"
+#include "ui/frmMain.h"
 
 using quorvane::PlaceInTwips;
 
@@ -8,7 +9,7 @@ frmSearchList::frmSearchList(quorvane::Platform& platform, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      Plat(platform)
+      Plat(platform), Main(qobject_cast<frmMain*>(parent))
 {
     const int tpp = qMax(1, Plat.TwipsPerPixel());
     setWindowTitle(QStringLiteral("Search"));
@@ -45,4 +46,5 @@ frmSearchList::frmSearchList(quorvane::Platform& platform, QWidget* parent)
     txtSearchResults->setReadOnly(true);
     txtSearchResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     PlaceInTwips(txtSearchResults, tpp, 0, 840, 9255, 4695);
+    ConnectHandlers();
 }

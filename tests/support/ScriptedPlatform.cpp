@@ -1,5 +1,7 @@
 #include "ScriptedPlatform.h"
 
+#include <QPrinter>
+
 #include <QTest>
 
 #include <utility>
@@ -67,12 +69,16 @@ std::optional<QColor> ScriptedPlatform::ChooseColor(const QColor&)
     return c;
 }
 
-bool ScriptedPlatform::SetUpPrinter(QPrinter&)
+bool ScriptedPlatform::SetUpPrinter(QPrinter& printer)
 {
     if (PrinterSetups.empty())
         Unexpected(QStringLiteral("printer dialog"));
     const bool ok = PrinterSetups.front();
     PrinterSetups.pop_front();
+    if (ok && !PrintToPdf.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(PrintToPdf);
+    }
     return ok;
 }
 

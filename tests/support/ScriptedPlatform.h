@@ -38,6 +38,8 @@ public:
     std::deque<std::optional<QFont>> Fonts;  // nullopt = cancel
     std::deque<std::optional<QColor>> Colors;
     std::deque<bool> PrinterSetups;
+    // When set, an accepted printer dialog chooses printing to this PDF file.
+    QString PrintToPdf;
     std::deque<std::function<void(QDialog&)>> ModalActions;
     QSize Screen{1024 * 15, 768 * 15};
     int Tpp = 15;

@@ -1,0 +1,109 @@
+// Exporting a booklet of a 200-scene project, per page, against drawing the
+// same canvas to an image (show the scene, grab the canvas) in the same run:
+// the difference is what the PDF page itself costs.
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "BenchPlatform.h"
+#include "ui/frmMain.h"
+
+using namespace quorvane;
+
+namespace {
+
+constexpr int Scenes = 200;
+
+// The tutorial's scenes, repeated to 200.
+frmMain& Window()
+{
+    static BenchPlatform platform{QStringLiteral(QUORVANE_BUILT_HOME)};
+    static frmMain* window = [] {
+        auto* w = new frmMain(platform);
+        w->show();
+        platform.FileToChoose = QStringLiteral(QUORVANE_BUILT_HOME "/zvqs/sample zvqs/tutor.zvq");
+        w->OpenFile();
+        const SceneTable tutorial = w->CurrentScenes;
+        SceneTable big;
+        for (int i = 0; i < Scenes; ++i) {
+            big << tutorial[i % tutorial.size()];
+            big.last().SceneName = QStringLiteral("Scene %1").arg(i + 1);
+        }
+        w->CurrentScenes = big;
+        w->FillSceneList();
+        return w;
+    }();
+    return *window;
+}
+
+void BookletPerPage(benchmark::State& state)
+{
+    frmMain& w = Window();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("booklet.pdf"));
+    for (auto _ : state)
+        if (w.WriteBooklet(pdf).Outcome != frmMain::BookletResult::Written)
+            state.SkipWithError("booklet not written");
+    state.SetItemsProcessed(state.iterations() * Scenes);
+}
+
+// The canvas of every scene shown and drawn to an image, as the booklet does
+// before it draws the page.
+void CanvasToImageBaseline(benchmark::State& state)
+{
+    frmMain& w = Window();
+    for (auto _ : state) {
+        for (int i = 0; i < Scenes; ++i) {
+            w.CurrentSceneIndex = qint16(i);
+            w.ShowScene();
+            benchmark::DoNotOptimize(w.CanvasPicture());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * Scenes);
+}
+
+BENCHMARK(BookletPerPage)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(CanvasToImageBaseline)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(OO_None) {}
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            Times[run.run_name.function_name] = run.GetAdjustedRealTime() / Scenes;
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        if (Times.count("BookletPerPage") && Times.count("CanvasToImageBaseline"))
+            std::printf(
+                "Booklet: %.2f ms a page; the canvas to an image: %.2f ms a scene (%.2fx)\n",
+                Times["BookletPerPage"], Times["CanvasToImageBaseline"],
+                Times["BookletPerPage"] / Times["CanvasToImageBaseline"]);
+    }
+
+private:
+    std::map<std::string, double> Times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    std::printf("Booklet of %d scenes (the tutorial's, repeated)\n", Scenes);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

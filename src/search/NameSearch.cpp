@@ -1,0 +1,105 @@
+// Search Scene Names: the edit panel completes what is typed to the first
+// scene name that begins with it, and Search Scenes chooses the scene named so.
+#include <QKeyEvent>
+
+#include "search/SceneSearch.h"
+#include "ui/frmMain.h"
+
+using namespace quorvane;
+
+namespace {
+
+// Hands the panel's key releases to its key handling, after the box has
+// taken the key.
+class PanelKeyUp : public QObject {
+public:
+    explicit PanelKeyUp(frmMain& main) : QObject(&main), Main(main) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->isAutoRepeat())
+                if (const std::optional<int> code = PanelKeyCode(key->key()))
+                    Main.txtSceneSave_KeyUp(*code);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    frmMain& Main;
+};
+
+QStringList ListEntries(const QListWidget* list)
+{
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->item(i)->text();
+    return entries;
+}
+
+}  // namespace
+
+void frmMain::ConnectSearchHandlers()
+{
+    txtSceneSave->installEventFilter(new PanelKeyUp(*this));
+    connect(mnuSearchScenes, &QAction::triggered, this, [this] { mnuSearchScenes_Click(); });
+    connect(cmdSceneSearch, &QPushButton::clicked, this, [this] { mnuSearchScenes_Click(); });
+    connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
+    connect(mnuSearchSceneInformation, &QAction::triggered, this,
+            [this] { mnuSearchSceneInformation_Click(); });
+    connect(mnuPrint, &QAction::triggered, this, [this] { mnuPrint_Click(); });
+    connect(mnuExportBooklet, &QAction::triggered, this, [this] { mnuExportBooklet_Click(); });
+}
+
+void frmMain::mnuSearchScenes_Click()
+{
+    OpenEditPanel({.Use = PanelUse::SearchSceneNames});
+}
+
+void frmMain::txtSceneSave_KeyUp(int keyCode)
+{
+    if (NameSearchReset) {
+        TypedNamePrefix.clear();
+        NameSearchReset = false;
+        return;
+    }
+    if (cmdSearch->isHidden())
+        return;
+    if (keyCode == 8) {
+        TypedNamePrefix = PrefixAfterBackspace(txtSceneSave->toPlainText(), TypedNamePrefix);
+        return;
+    }
+    TypedNamePrefix = PrefixAfterKey(TypedNamePrefix, keyCode);
+    const std::optional<int> entry =
+        FirstEntryWithPrefix(ListEntries(lstSceneNames), TypedNamePrefix);
+    if (!entry)
+        return;
+    txtSceneSave->setPlainText(lstSceneNames->item(*entry)->text());
+    txtSceneSave->setFocus();
+    // The completion is selected, so the next typed character replaces it.
+    QTextCursor cursor = txtSceneSave->textCursor();
+    const int end = int(txtSceneSave->document()->characterCount()) - 1;
+    cursor.setPosition(qMin(int(TypedNamePrefix.size()), end));
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    txtSceneSave->setTextCursor(cursor);
+}
+
+void frmMain::cmdSearch_Click()
+{
+    NameSearchReset = true;
+    txtSceneSave_KeyUp(0);
+    const std::optional<int> entry =
+        FirstEntryEqualTo(ListEntries(lstSceneNames), txtSceneSave->toPlainText());
+    if (entry) {
+        lstSceneNames->setCurrentRow(*entry);
+        CloseEditPanel();
+        ChooseListedScene(0);
+        lstSceneNames->setFocus();
+        return;
+    }
+    NameSearchReset = true;
+    CloseEditPanel();
+    Plat.MsgBox(QStringLiteral("No match to that scene name was found"));
+}
