@@ -11,12 +11,12 @@ using namespace quorvane::test;
 
 namespace {
 
-// The built tutorial and its sample pictures, copied into the test's folder.
+// The built tutorial, its sample pictures and the arrow icons, copied into the test's folder.
 struct TutorialFixture : DocumentsFixture {
     TutorialFixture()
     {
         const QDir built(QStringLiteral(QUORVANE_BUILT_HOME));
-        for (const char* sub : {"zvqs/sample zvqs", "pictures/sample pictures"}) {
+        for (const char* sub : {"zvqs/sample zvqs", "pictures/sample pictures", "arrows"}) {
             const QString from = built.filePath(QString::fromLatin1(sub));
             QDir().mkpath(Folder.File(QString::fromLatin1(sub)));
             for (const QString& name : QDir(from).entryList(QDir::Files))
