@@ -20,8 +20,8 @@
 #include <QTimer>
 #include <QVector>
 
-#include <memory>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "documents/OpenFiles.h"
