@@ -4,6 +4,7 @@
 #include "documents/OpenFiles.h"
 #include "documents/Paths.h"
 #include "ui/frmMain.h"
+#include "ui/frmPictureList.h"
 #include "ui/frmSearchList.h"
 
 using namespace quorvane;
@@ -71,6 +72,7 @@ void frmMain::NewFile()
     // which offers no Cancel.
     OpenEditPanel({.Use = PanelUse::NameScene, .OfferCancel = false});
     NamingNewScene = true;
+    PictureListWindow->PreviewSelection();
 
     RevertScenes = CurrentScenes;
     AppendingScene = false;  // the first scene named becomes scene 0

@@ -1,5 +1,5 @@
 // Giving the current scene a picture: the picture list's choice, and the
-// placeholder picture of a new scene that has no picture chosen.
+// placeholder picture of a new scene left without a choice.
 #include "documents/ProjectFile.h"
 #include "ui/frmMain.h"
 #include "ui/frmPictureList.h"
@@ -62,10 +62,67 @@ bool frmMain::ChoosePicture(const QString& chosenPath)
     return true;
 }
 
-void frmMain::ChooseNewScenePicture()
+bool frmMain::ArrowsWouldBeLost()
 {
-    // A new scene starts on the placeholder picture, as when the picture
-    // list is left without a choice.
+    const Scene* s = CanvasScene();
+    if (!s || CurrentPicturePath.isEmpty() || imgArrow.size() < 2)
+        return false;
+    const qsizetype last = qMin(imgArrow.size() - 1, s->ArrowVisible.size() - 1);
+    for (qsizetype i = 0; i <= last; ++i) {
+        if (s->ArrowVisible[i])
+            return true;
+    }
+    return false;
+}
+
+void frmMain::PictureListChoice(const QString& path)
+{
+    if (ArrowsWouldBeLost()
+        && Plat.MsgBox(
+               QStringLiteral(
+                   "Warning, all arrow data will be lost for this scene if a new picture is "
+                   "selected."),
+               Platform::Buttons::OkCancel)
+               == Platform::Answer::Cancel) {
+        PictureListWindow->hide();
+        return;
+    }
+    ChoosePicture(path);
+}
+
+void frmMain::PictureListExit()
+{
+    if (!NamingNewScene) {
+        PictureListWindow->hide();
+        return;
+    }
     UseHolderPicture = true;
-    ChoosePicture(QString());
+    // Without the placeholder the user must still be able to choose a listed
+    // picture, which a raised flag would turn into the placeholder again.
+    if (!ChoosePicture(QString()))
+        UseHolderPicture = false;
+}
+
+void frmMain::ShowPictureList()
+{
+    PictureListWindow->PrepareShowing();
+    Plat.ShowModal(*PictureListWindow);
+}
+
+void frmMain::mnuManagePictureList_Click()
+{
+    ShowPictureList();
+}
+
+void frmMain::ConnectPictureHandlers()
+{
+    PictureListWindow->ChooseSelectedPicture = [this](const QString& path) {
+        PictureListChoice(path);
+    };
+    PictureListWindow->LeaveList = [this] { PictureListExit(); };
+    connect(mnuManagePictureList, &QAction::triggered, this,
+            [this] { mnuManagePictureList_Click(); });
+    connect(mnuChangePictureLocations, &QAction::triggered, this,
+            [this] { mnuChangePictureLocations_Click(); });
+    connect(cmdNewPicPath, &QPushButton::clicked, this, [this] { cmdNewPicPath_Click(); });
 }

@@ -1,7 +1,178 @@
 // The picture list window's handlers and what the main window asks of it.
+#include <QBuffer>
+#include <QImageReader>
+#include <QPixmap>
+
+#include "canvas/PictureFiles.h"
+#include "documents/SafeFiles.h"
+#include "pictures/PictureNames.h"
 #include "ui/frmPictureList.h"
+
+using namespace quorvane;
+
+namespace {
+
+const QString PictureFilter = QStringLiteral("Pictures (*.bmp, *.jpg)|*.bmp; *.jpg");
+
+// The width and height the picture's header gives, read without decoding it,
+// so a header claiming a giant picture costs nothing; empty when unreadable.
+QSize HeaderSize(const QString& path)
+{
+    // Read through the safe reader: the dialog may return a FIFO or a device.
+    FileRead file = ReadRegularFile(path, MaxPictureBytes);
+    if (!file.Ok())
+        return {};
+    QBuffer buffer(&file.Bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return reader.size();
+}
+
+}  // namespace
+
+void frmPictureList::EnsureLoaded()
+{
+    if (Loaded)
+        return;
+    Loaded = true;
+    cmdDisplay->setDefault(true);
+    const QStringList paths =
+        ReadPictureNames(Plat.ProgramFolder() + QStringLiteral("/PictureNames"));
+    lstPictureList->addItems(paths);
+    if (lstPictureList->count() > 0)
+        lstPictureList->setCurrentRow(0);
+}
+
+QStringList frmPictureList::Paths() const
+{
+    QStringList paths;
+    paths.reserve(lstPictureList->count());
+    for (int i = 0; i < lstPictureList->count(); ++i)
+        paths << lstPictureList->item(i)->text();
+    return paths;
+}
 
 void frmPictureList::AddPicturePath(const QString& path)
 {
+    EnsureLoaded();
     lstPictureList->addItem(path);
+}
+
+bool frmPictureList::ShowPreview()
+{
+    const QListWidgetItem* item = lstPictureList->currentItem();
+    if (!item) {
+        Image1->setPixmap(QPixmap());
+        return true;
+    }
+    const QString path = item->text();
+    // An empty path would read as "no picture", which is no picture to show.
+    const auto image = path.isEmpty() ? std::nullopt : ReadPictureFile(path);
+    if (!image) {
+        Image1->setPixmap(QPixmap());
+        return false;
+    }
+    Image1->setPixmap(QPixmap::fromImage(*image));
+    return true;
+}
+
+void frmPictureList::PreviewSelection()
+{
+    EnsureLoaded();
+    ShowPreview();
+}
+
+void frmPictureList::PrepareShowing()
+{
+    EnsureLoaded();
+    cmdDisplay->setDefault(true);
+    ShowPreview();
+    const int tpp = qMax(1, Plat.TwipsPerPixel());
+    const QSize screen = Plat.ScreenTwips() / tpp;
+    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+}
+
+void frmPictureList::lstPictureList_MouseDown()
+{
+    if (!lstPictureList->currentItem() || ShowPreview())
+        return;
+    cmdDelPic_Click();
+    Plat.MsgBox(QStringLiteral("Cannot locate the picture"));
+}
+
+bool frmPictureList::lstPictureList_KeyDown(int key)
+{
+    if (key != Qt::Key_Up && key != Qt::Key_Down)
+        return false;
+    const int n = lstPictureList->count();
+    if (n == 0)
+        return true;
+    const int row = lstPictureList->currentRow();
+    const int next = qBound(0, key == Qt::Key_Up ? row - 1 : row + 1, n - 1);
+    lstPictureList->setCurrentRow(next);
+    ShowPreview();
+    return true;
+}
+
+void frmPictureList::cmdDisplay_Click()
+{
+    // With nothing selected there is no picture to give: an empty path would
+    // take the scene's picture, arrows and tags away.
+    const QListWidgetItem* item = lstPictureList->currentItem();
+    if (!item || !ChooseSelectedPicture)
+        return;
+    ChooseSelectedPicture(item->text());
+}
+
+void frmPictureList::cmdAddPic_Click()
+{
+    EnsureLoaded();
+    const QString path =
+        Plat.OpenFileName(Plat.ProgramFolder() + QStringLiteral("/pictures"), PictureFilter);
+    if (!path.isEmpty()) {
+        const QSize size = HeaderSize(path);
+        DeterminePicSize->resize(size);
+        if (size.width() > 800 || size.height() > 800)
+            Plat.MsgBox(QStringLiteral("Warning:\r\nPicture size is over 800 x 800 pixels. You may "
+                                       "not be able to scroll completely to sides of picture."));
+        lstPictureList->addItem(path);
+        lstPictureList->setCurrentRow(lstPictureList->count() - 1);
+        ShowPreview();
+    }
+    SaveList();
+}
+
+void frmPictureList::cmdDelPic_Click()
+{
+    EnsureLoaded();
+    const int row = lstPictureList->currentRow();
+    if (lstPictureList->currentItem()) {
+        delete lstPictureList->takeItem(row);
+        if (lstPictureList->count() > 0)
+            lstPictureList->setCurrentRow(qMax(0, row - 1));
+    }
+    SaveList();
+    ShowPreview();
+}
+
+void frmPictureList::cmdCancelList_Click()
+{
+    if (LeaveList)
+        LeaveList();
+    else
+        hide();
+}
+
+void frmPictureList::reject()
+{
+    cmdCancelList_Click();
+}
+
+void frmPictureList::SaveList()
+{
+    const QString reason =
+        WritePictureNames(Plat.ProgramFolder() + QStringLiteral("/PictureNames"), Paths());
+    // The list in memory stays as it is; only the file is behind.
+    if (!reason.isEmpty())
+        Plat.MsgBox(QStringLiteral("The picture list could not be saved: ") + reason);
 }

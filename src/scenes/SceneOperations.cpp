@@ -8,6 +8,7 @@
 #include "model/SceneTableEdits.h"
 #include "scenes/SceneNames.h"
 #include "ui/frmMain.h"
+#include "ui/frmPictureList.h"
 
 using namespace quorvane;
 
@@ -36,6 +37,7 @@ void frmMain::mnuNewScene_Click()
         NamingNewScene = true;
     AppendingScene = true;
     OpenEditPanel({.Use = PanelUse::NameScene, .Text = QString()});
+    PictureListWindow->PreviewSelection();
     TabSceneIndex[FileTabs->currentIndex()] = CurrentSceneIndex;
 }
 
@@ -73,7 +75,7 @@ void frmMain::cmdSaveScene_Click()
         const QScopedValueRollback pasting(PastingIntoNewScene, true);
         mnuPasteBuffer_Click();
     } else {
-        ChooseNewScenePicture();
+        ShowPictureList();  // its choice or its Exit gives the new scene a picture
     }
 
     if (lstSceneNames->count() > 1)

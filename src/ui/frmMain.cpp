@@ -160,4 +160,5 @@ void frmMain::ConnectHandlers()
     ConnectDefaultsMenu();
     ConnectCanvasHandlers();
     ConnectSearchHandlers();
+    ConnectPictureHandlers();
 }

@@ -365,10 +365,19 @@ public:
     void mnuFindNextCheckedBox_Click();
     void mnuClearCheckBoxes_Click();
 
-    // ---- pictures: the picture choice -------------------------------------------
+    // ---- pictures: picture list, picture choice, relocation ---------------------
     void ClearSceneMarks();
+    // Gives the current scene the picture (the placeholder while
+    // UseHolderPicture is raised); false when it could not be loaded.
     bool ChoosePicture(const QString& chosenPath);
-    void ChooseNewScenePicture();
+    bool ArrowsWouldBeLost();
+    void PictureListChoice(const QString& path);  // Display and double click
+    void PictureListExit();
+    void ShowPictureList();  // modal
+    void mnuManagePictureList_Click();
+    void mnuChangePictureLocations_Click();
+    void cmdNewPicPath_Click();
+    void ConnectPictureHandlers();
 
     // ---- scenes: edit panel ---------------------------------------------------
     // What the panel is opened for: each use has its own action button.

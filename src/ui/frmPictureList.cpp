@@ -1,5 +1,7 @@
 #include "ui/frmPictureList.h"
 
+#include <QKeyEvent>
+
 #include "ui/TwipsPlace.h"
 
 using quorvane::PlaceInTwips;
@@ -32,4 +34,20 @@ frmPictureList::frmPictureList(quorvane::Platform& platform, QWidget* parent)
     DeterminePicSize = new QLabel(this);
     DeterminePicSize->move(qRound(5640.0 / tpp), qRound(1320.0 / tpp));
     DeterminePicSize->hide();
+
+    lstPictureList->setUniformItemSizes(true);  // a long list opens at once
+    lstPictureList->installEventFilter(this);
+    connect(lstPictureList, &QListWidget::pressed, this, [this] { lstPictureList_MouseDown(); });
+    connect(lstPictureList, &QListWidget::itemDoubleClicked, this, [this] { cmdDisplay_Click(); });
+    connect(cmdDisplay, &QPushButton::clicked, this, [this] { cmdDisplay_Click(); });
+    connect(cmdAddPic, &QPushButton::clicked, this, [this] { cmdAddPic_Click(); });
+    connect(cmdDelPic, &QPushButton::clicked, this, [this] { cmdDelPic_Click(); });
+    connect(cmdCancelList, &QPushButton::clicked, this, [this] { cmdCancelList_Click(); });
+}
+
+bool frmPictureList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lstPictureList && event->type() == QEvent::KeyPress)
+        return lstPictureList_KeyDown(static_cast<QKeyEvent*>(event)->key());
+    return QDialog::eventFilter(watched, event);
 }

@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <functional>
+
 #include "platform/Platform.h"
 
 // The picture list window: the pictures scenes take their pictures from, with a
@@ -23,6 +25,35 @@ public:
     QPushButton* cmdCancelList = nullptr;
     QLabel* DeterminePicSize = nullptr;  // hidden; measures a picture
 
-    // What the main window asks of the picture list.
+    // What the picture list asks of the main window: the picture choice for a
+    // path, and leaving the list with Exit.
+    std::function<void(const QString&)> ChooseSelectedPicture;
+    std::function<void()> LeaveList;
+
+    // What the main window asks of the picture list. The first of them reads
+    // PictureNames; later ones reuse the list.
     void AddPicturePath(const QString& path);  // the list in memory only; the file is not written
+    void PreviewSelection();                   // no message when the picture is gone
+    void PrepareShowing();                     // default button, preview, centred
+    QStringList Paths() const;
+
+    // Handlers
+    void lstPictureList_MouseDown();
+    // True when the key was handled here.
+    bool lstPictureList_KeyDown(int key);
+    void cmdDisplay_Click();
+    void cmdAddPic_Click();
+    void cmdDelPic_Click();
+    void cmdCancelList_Click();
+    // Escape leaves the list as Exit does, so a new scene still gets its picture.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool Loaded = false;
+    void EnsureLoaded();
+    bool ShowPreview();  // false when the selected picture cannot be loaded
+    void SaveList();
 };

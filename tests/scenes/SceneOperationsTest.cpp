@@ -3,6 +3,7 @@
 
 #include "DocumentsFixture.h"
 #include "TestRegistry.h"
+#include "ui/frmPictureList.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -37,10 +38,23 @@ struct ScenesFixture : DocumentsFixture {
         W().cmdSaveScene->click();
     }
 
-    void AddScene(const QString& name)
+    // Scripts the picture list that naming a new scene shows: Exit, so the
+    // scene takes the placeholder picture.
+    void ExitPictureList()
+    {
+        Plat.ModalActions.push_back(
+            [](QDialog& list) { static_cast<frmPictureList&>(list).cmdCancelList->click(); });
+    }
+
+    // Adds and names a scene; the picture list shows unless the scene is a
+    // copy or is filled from the buffer.
+    void AddScene(const QString& name, bool listShown = true)
     {
         W().mnuNewScene->trigger();
+        if (listShown)
+            ExitPictureList();
         Name(name);
+        QVERIFY2(Plat.ModalActions.empty(), "the picture list was not shown");
     }
 
     QList<qint16> History()
@@ -96,7 +110,9 @@ private slots:
         QVERIFY(w.frmSceneSave->isVisibleTo(&w));
         QVERIFY(!w.cmdCancel->isVisibleTo(&w));
         QVERIFY(!w.mnuNewScene->isEnabled());
+        f.ExitPictureList();
         f.Name(QStringLiteral("Intro"));
+        QVERIFY(f.Plat.ModalActions.empty());
         QVERIFY(!w.frmSceneSave->isVisibleTo(&w));
         QCOMPARE(f.ListNames(), QStringList{"Intro"});
         QCOMPARE(w.CurrentScenes[0].PicName, f.Holder());
@@ -226,7 +242,10 @@ private slots:
         frmMain& w = f.W();
         QVERIFY(f.Open(f.Project("zvqs/a.zvq", {"Alpha"})));
         w.mnuNewScene->trigger();
+        if (accepted)
+            f.ExitPictureList();
         f.Name(name);
+        QVERIFY(f.Plat.ModalActions.empty());
         if (accepted) {
             QCOMPARE(f.ListNames(), (QStringList{"Alpha", name}));
             QVERIFY(f.Plat.Messages.isEmpty());
@@ -380,7 +399,7 @@ private slots:
         QVERIFY(f.Open(f.Project("zvqs/a.zvq", {"a0"}, f.Holder())));
         w.mnuCopyBuffer->trigger();
         f.Plat.Answers = {Answer::Yes, Answer::No};
-        f.AddScene(QStringLiteral("pasted"));  // asks once, then pastes without asking again
+        f.AddScene(QStringLiteral("pasted"), false);  // asks once, then pastes without asking again
         QCOMPARE(w.CurrentScenes[1].Information, QStringLiteral("zvqs/a.zvq:a0"));
         QCOMPARE(w.CurrentScenes[1].SceneName, QStringLiteral("pasted"));
         f.AddScene(QStringLiteral("fresh"));  // No: the placeholder picture
@@ -400,6 +419,7 @@ private slots:
             QStringLiteral("This scene has not been previously saved. Cannot Revert.");
         // A new file never saved.
         w.mnuNewProject->trigger();
+        f.ExitPictureList();
         f.Name(QStringLiteral("first"));
         w.mnuRevertScene->trigger();
         // A scene added after the last save.
@@ -498,11 +518,12 @@ private slots:
             const int n = int(w.CurrentScenes.size());
             f.Choose(random.bounded(n));
             switch (random.bounded(5)) {
-            case 0:
-                if (!w.SceneBufferIsEmpty())
+            case 0: {
+                const bool fromBuffer = !w.SceneBufferIsEmpty();
+                if (fromBuffer)
                     f.Plat.Answers = {Answer::Yes};  // a new scene from the buffer
-                f.AddScene(QStringLiteral("r%1").arg(named++));
-                break;
+                f.AddScene(QStringLiteral("r%1").arg(named++), !fromBuffer);
+            } break;
             case 1:
                 w.mnuCopyScene->trigger();
                 f.Name(QStringLiteral("r%1").arg(named++));

@@ -1,0 +1,347 @@
+#include <QBuffer>
+#include <QDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <sys/stat.h>
+
+#include "PicturesFixture.h"
+#include "TestRegistry.h"
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+using Answer = Platform::Answer;
+
+const QString SizeWarning = QStringLiteral(
+    "Warning:\r\nPicture size is over 800 x 800 pixels. You may not be able to scroll "
+    "completely to sides of picture.");
+
+}  // namespace
+
+class PictureListTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The list is read once, leaves out what is gone, and the next delete
+    // writes only what is listed; Exit outside naming only hides the window.
+    void listLoadsOnceAndDeleteRewritesIt()
+    {
+        PicturesFixture f;
+        frmMain& w = f.W();
+        const QString a = f.Picture("a.jpg"), b = f.Picture("b.jpg");
+        f.WriteList(
+            {a, f.Folder.File("pictures/gone.jpg"), QString(), f.Folder.File("pictures"), b});
+        QVERIFY(f.Open(f.Project("zvqs/p.zvq", {"p0"}, a)));
+        const QString picBefore = w.CurrentScenes[0].PicName;
+        f.Manage([&](frmPictureList& list) {
+            QCOMPARE(list.windowTitle(), QStringLiteral("Picture List Organizer"));
+            QCOMPARE(list.Paths(), (QStringList{a, b}));
+            QCOMPARE(list.lstPictureList->currentRow(), 0);
+            QVERIFY(list.cmdDisplay->isDefault());
+            QVERIFY(f.PreviewShows());
+            list.cmdCancelList->click();
+            QVERIFY(list.isHidden());
+        });
+        QCOMPARE(w.CurrentScenes[0].PicName, picBefore);
+        QCOMPARE(f.ListOnDisk().size(), 5);  // nothing written yet
+
+        // The second showing reuses the list in memory, not the file.
+        f.WriteList({b});
+        f.Manage([&](frmPictureList& list) {
+            QCOMPARE(list.Paths(), (QStringList{a, b}));
+            list.cmdDelPic->click();
+            QCOMPARE(list.Paths(), QStringList{b});
+            QCOMPARE(f.ListOnDisk(), QStringList{b});
+            list.cmdCancelList->click();
+        });
+        QVERIFY(f.Plat.Messages.isEmpty());
+    }
+
+    void addPicture_data()
+    {
+        QTest::addColumn<QString>("chosen");  // a file in pictures/, "" = cancel
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("listed");  // file names in order
+        QTest::addColumn<bool>("preview");
+        QTest::newRow("cancel rewrites the list unchanged")
+            << "" << QStringList{} << QStringList{"a.jpg"} << true;
+        QTest::newRow("a listed picture a second time")
+            << "a.jpg" << QStringList{} << QStringList{"a.jpg", "a.jpg"} << true;
+        QTest::newRow("1024 x 600 warns and is added")
+            << "wide.jpg" << QStringList{SizeWarning} << QStringList{"a.jpg", "wide.jpg"} << true;
+        QTest::newRow("800 x 800 is not over")
+            << "square.bmp" << QStringList{} << QStringList{"a.jpg", "square.bmp"} << true;
+        QTest::newRow("a header claiming 40000 x 40000: warned, added, not decoded")
+            << "giant.bmp" << QStringList{SizeWarning} << QStringList{"a.jpg", "giant.bmp"}
+            << false;
+        QTest::newRow("a FIFO is added without being read")
+            << "fifo.jpg" << QStringList{} << QStringList{"a.jpg", "fifo.jpg"} << false;
+    }
+    void addPicture()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, listed);
+        QFETCH(bool, preview);
+        PicturesFixture f;
+        const QString a = f.Picture("a.jpg");
+        f.Picture("wide.jpg", 1024, 600);
+        f.Picture("square.bmp", 800, 800);
+        // A bitmap header claiming 40000 x 40000 at 24 bits, with no pixels.
+        QByteArray giant(54, '\0');
+        giant[0] = 'B', giant[1] = 'M';
+        qToLittleEndian<quint32>(54, giant.data() + 10);
+        qToLittleEndian<quint32>(40, giant.data() + 14);
+        qToLittleEndian<qint32>(40000, giant.data() + 18);
+        qToLittleEndian<qint32>(40000, giant.data() + 22);
+        qToLittleEndian<quint16>(1, giant.data() + 26);
+        qToLittleEndian<quint16>(24, giant.data() + 28);
+        f.Folder.Write(QStringLiteral("pictures/giant.bmp"), giant);
+        mkfifo(QFile::encodeName(f.Folder.File("pictures/fifo.jpg")).constData(), 0600);
+        f.WriteList({a, f.Folder.File("pictures/gone.jpg")});
+        QVERIFY(f.Open(f.Project("zvqs/p.zvq", {"p0"})));
+
+        f.Plat.OpenFileNames = {chosen.isEmpty() ? QString() : f.Folder.File("pictures/" + chosen)};
+        f.Manage([&](frmPictureList& list) {
+            list.cmdAddPic->click();
+            QStringList names;
+            for (const QString& p : list.Paths())
+                names << QFileInfo(p).fileName();
+            QCOMPARE(names, listed);
+            QCOMPARE(list.lstPictureList->currentRow(), chosen.isEmpty() ? 0 : listed.size() - 1);
+            QCOMPARE(f.PreviewShows(), preview);
+            QCOMPARE(f.ListOnDisk(), list.Paths());  // the missing picture's line is gone
+            list.cmdCancelList->click();
+        });
+        QCOMPARE(f.Plat.Messages, messages);
+        QCOMPARE(f.Plat.DialogFilters.last(),
+                 QStringLiteral("Pictures (*.bmp, *.jpg)|*.bmp; *.jpg"));
+    }
+
+    void deleteSelectsTheEntryBefore_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("selected");  // -1: nothing
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<int>("selectedAfter");
+        QTest::newRow("the first of three: the new first")
+            << 3 << 0 << QStringList{"p1", "p2"} << 0;
+        QTest::newRow("the third of three: the second") << 3 << 2 << QStringList{"p0", "p1"} << 1;
+        QTest::newRow("the middle one: the one before") << 3 << 1 << QStringList{"p0", "p2"} << 0;
+        QTest::newRow("the only one: empty, preview cleared") << 1 << 0 << QStringList{} << -1;
+        QTest::newRow("nothing selected: nothing removed, file written")
+            << 2 << -1 << QStringList{"p0", "p1"} << -1;
+    }
+    void deleteSelectsTheEntryBefore()
+    {
+        QFETCH(int, count);
+        QFETCH(int, selected);
+        QFETCH(QStringList, left);
+        QFETCH(int, selectedAfter);
+        PicturesFixture f;
+        QStringList paths;
+        for (int i = 0; i < count; ++i)
+            paths << f.Picture(QStringLiteral("p%1.jpg").arg(i));
+        f.WriteList(paths + QStringList{f.Folder.File("pictures/gone.jpg")});
+        QVERIFY(f.Open(f.Project("zvqs/p.zvq", {"p0"})));
+        f.Manage([&](frmPictureList& list) {
+            list.lstPictureList->setCurrentRow(selected);
+            list.cmdDelPic->click();
+            QStringList names;
+            for (const QString& p : list.Paths())
+                names << QFileInfo(p).completeBaseName();
+            QCOMPARE(names, left);
+            QCOMPARE(list.lstPictureList->currentRow(), selectedAfter);
+            QCOMPARE(f.PreviewShows(), selectedAfter >= 0);
+            QCOMPARE(f.ListOnDisk(), list.Paths());
+            list.cmdCancelList->click();
+        });
+    }
+
+    // Up and Down stop at the ends and preview; other keys do not preview;
+    // an empty list takes them without harm.
+    void arrowKeysMoveWithinTheList()
+    {
+        PicturesFixture f;
+        const QString p0 = f.Picture("p0.jpg"), p1 = f.Picture("p1.jpg", 50, 20);
+        f.WriteList({p0, p1});
+        QVERIFY(f.Open(f.Project("zvqs/p.zvq", {"p0"})));
+        f.Manage([&](frmPictureList& list) {
+            QListWidget* l = list.lstPictureList;
+            const auto previewWidth = [&] { return list.Image1->pixmap().width(); };
+            QTest::keyClick(l, Qt::Key_Up);
+            QCOMPARE(l->currentRow(), 0);
+            QCOMPARE(previewWidth(), 40);
+            QTest::keyClick(l, Qt::Key_Down);
+            QCOMPARE(l->currentRow(), 1);
+            QCOMPARE(previewWidth(), 50);
+            QTest::keyClick(l, Qt::Key_Down);
+            QCOMPARE(l->currentRow(), 1);
+            list.Image1->setPixmap(QPixmap());
+            QTest::keyClick(l, Qt::Key_Home);  // the list's own handling only
+            QCOMPARE(l->currentRow(), 0);
+            QVERIFY(!f.PreviewShows());
+            list.cmdDelPic->click();
+            list.cmdDelPic->click();
+            QTest::keyClick(l, Qt::Key_Down);
+            QTest::keyClick(l, Qt::Key_Up);
+            QCOMPARE(l->count(), 0);
+            list.cmdCancelList->click();
+        });
+    }
+
+    // A picture deleted after the list was read: pressing on it removes it
+    // from the list and the file.
+    void pressingAVanishedPictureRemovesIt()
+    {
+        PicturesFixture f;
+        const QString p0 = f.Picture("p0.jpg"), p1 = f.Picture("p1.jpg");
+        f.WriteList({p0, p1});
+        QVERIFY(f.Open(f.Project("zvqs/p.zvq", {"p0"})));
+        f.Manage([&](frmPictureList& list) {
+            list.show();
+            QVERIFY(QFile::remove(p1));
+            QListWidget* l = list.lstPictureList;
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                              l->visualItemRect(l->item(1)).center());
+            QCOMPARE(list.Paths(), QStringList{p0});
+            QCOMPARE(f.ListOnDisk(), QStringList{p0});
+            QCOMPARE(l->currentRow(), 0);
+            QVERIFY(f.PreviewShows());
+            list.cmdCancelList->click();
+        });
+        QCOMPARE(f.Plat.Messages, QStringList{"Cannot locate the picture"});
+    }
+
+    // Display on a scene with a visible arrow asks first. Cancel keeps scene
+    // and list; OK gives the picture and takes arrows and tags away. A picture
+    // that cannot be read leaves the scene as it was and the window open.
+    void displayAsksBeforeArrowsAreLost()
+    {
+        PicturesFixture f;
+        frmMain& w = f.W();
+        const QString old = f.Picture("old.jpg"), fresh = f.Picture("new.jpg", 300, 200);
+        const QString broken = f.Folder.File("pictures/broken.jpg");
+        f.Folder.Write(QStringLiteral("pictures/broken.jpg"), "not a picture");
+        f.WriteList({fresh, broken});
+        QVERIFY(f.Open(f.Project("zvqs/p.zvq", {"p0"}, old)));
+        w.mnuAddArrow->trigger();
+        w.AddTag();
+        QCOMPARE(w.imgArrow.size(), 2);
+        const Scene before = w.CurrentScenes[0];
+
+        f.Plat.Answers = {Answer::Cancel};
+        f.Manage([&](frmPictureList& list) {
+            list.cmdDisplay->click();
+            QVERIFY(list.isHidden());
+        });
+        QCOMPARE(w.CurrentScenes[0], before);
+        QCOMPARE(f.Plat.Messages.last(),
+                 QStringLiteral("Warning, all arrow data will be lost for this scene if a new "
+                                "picture is selected."));
+        QCOMPARE(f.Plat.MessageButtons.last(), Platform::Buttons::OkCancel);
+
+        f.Plat.Answers = {Answer::Ok};
+        f.Manage([&](frmPictureList& list) {
+            list.lstPictureList->setCurrentRow(1);
+            list.show();
+            list.cmdDisplay->click();
+            QVERIFY(list.isVisible());
+            QCOMPARE(f.Plat.Messages.last(),
+                     QStringLiteral("Picture file not found. Press OK to continue."));
+            list.lstPictureList->setCurrentRow(0);
+            f.Plat.Answers = {Answer::Ok};
+            // A double click is the same choice.
+            emit list.lstPictureList->itemDoubleClicked(list.lstPictureList->item(0));
+            QVERIFY(list.isHidden());
+        });
+        const Scene& s = w.CurrentScenes[0];
+        QCOMPARE(s.PicName, fresh);
+        QCOMPARE(w.CurrentPicturePath, fresh);
+        QCOMPARE(w.imgArrow.size(), 1);
+        QCOMPARE(w.lblTag.size(), 1);
+        QCOMPARE(s.ArrowVisible.size(), 1);
+        QCOMPARE(s.TagVerbage.size(), 1);
+        QCOMPARE(int(s.ZoomBuffer), 0);
+        QCOMPARE(int(s.HorizMin), -300 * 15);
+        QCOMPARE(int(s.VertChange), 200 * 15 / 100);
+        QVERIFY(f.Plat.Answers.empty());
+    }
+
+    // The list cannot be written: the added picture still shows, and the
+    // user is told. (A folder in the file's place fails also for root.)
+    void anUnwritableListIsReported()
+    {
+        PicturesFixture f;
+        const QString p0 = f.Picture("p0.jpg");
+        QVERIFY(QDir(f.Folder.Path()).mkdir(QStringLiteral("PictureNames")));
+        QVERIFY(f.Open(f.Project("zvqs/p.zvq", {"p0"})));
+        f.Plat.OpenFileNames = {p0};
+        f.Manage([&](frmPictureList& list) {
+            list.cmdAddPic->click();
+            QCOMPARE(list.Paths(), QStringList{p0});
+            QVERIFY(f.PreviewShows());
+            list.cmdCancelList->click();
+        });
+        QCOMPARE(f.Plat.Messages.size(), 1);
+        QVERIFY(
+            f.Plat.Messages[0].startsWith(QStringLiteral("The picture list could not be saved: ")));
+    }
+
+    // Escape leaves the list as Exit does: a new scene still gets a picture.
+    void escapeIsExit()
+    {
+        PicturesFixture f;
+        frmMain& w = f.W();
+        QVERIFY(f.Open(f.Project("zvqs/p.zvq", {"p0"})));
+        w.mnuNewScene->trigger();
+        w.txtSceneSave->setPlainText(QStringLiteral("p1"));
+        f.Plat.ModalActions.push_back([](QDialog& list) {
+            list.show();
+            QTest::keyClick(&list, Qt::Key_Escape);
+            QVERIFY(list.isHidden());
+        });
+        w.cmdSaveScene->click();
+        QVERIFY(f.Plat.ModalActions.empty());
+        QCOMPARE(w.CurrentScenes[1].PicName, f.Folder.File("arrows/holder.jpg"));
+        QVERIFY(!w.NamingNewScene && !w.UseHolderPicture);
+    }
+
+    // New Path points every scene at the folder; Cancel changes nothing;
+    // Revert brings back the saved picture.
+    void newPathMovesEveryScene()
+    {
+        PicturesFixture f;
+        frmMain& w = f.W();
+        const QString pic = f.Picture("pump.jpg");
+        QVERIFY(f.Open(f.Project("zvqs/p.zvq", {"p0", "p1"}, pic)));
+        w.CurrentScenes[1].PicName = QStringLiteral("C:\\OLD\\VALVE.JPG");
+
+        w.mnuChangePictureLocations->trigger();
+        QCOMPARE(w.lblSceneName->text(), QStringLiteral("Enter new picture path (ex: C:\\PICS)"));
+        QVERIFY(w.cmdNewPicPath->isVisibleTo(&w) && w.cmdCancel->isVisibleTo(&w));
+        QCOMPARE(w.PanelDefaultButton, w.cmdNewPicPath);
+        w.txtSceneSave->setPlainText(QStringLiteral("/moved"));
+        w.cmdCancel->click();
+        QCOMPARE(w.CurrentScenes[0].PicName, pic);
+
+        w.mnuChangePictureLocations->trigger();
+        QVERIFY(w.txtSceneSave->toPlainText().isEmpty());
+        w.txtSceneSave->setPlainText(QStringLiteral("/moved"));
+        w.cmdNewPicPath->click();
+        QVERIFY(!w.frmSceneSave->isVisibleTo(&w));
+        QVERIFY(w.mnuNewScene->isEnabled());
+        QCOMPARE(w.CurrentScenes[0].PicName, QStringLiteral("/moved/pump.jpg"));
+        QCOMPARE(w.CurrentScenes[1].PicName, QStringLiteral("/moved/VALVE.JPG"));
+        QCOMPARE(w.CurrentPicturePath, pic);  // the canvas is not reloaded
+
+        f.Plat.Answers = {Answer::Ok};
+        w.mnuRevertScene->trigger();
+        QCOMPARE(w.CurrentScenes[0].PicName, pic);
+    }
+};
+
+QUORVANE_TEST(PictureListTest)
+#include "PictureListTest.moc"
