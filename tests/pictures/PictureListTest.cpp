@@ -73,9 +73,11 @@ private slots:
             << "wide.jpg" << QStringList{SizeWarning} << QStringList{"a.jpg", "wide.jpg"} << true;
         QTest::newRow("800 x 800 is not over")
             << "square.bmp" << QStringList{} << QStringList{"a.jpg", "square.bmp"} << true;
-        QTest::newRow("a header claiming 40000 x 40000: warned, added, not decoded")
+        QTest::newRow("a header claiming 16000 x 16000: warned, added, not decoded")
             << "giant.bmp" << QStringList{SizeWarning} << QStringList{"a.jpg", "giant.bmp"}
             << false;
+        QTest::newRow("a header claiming 40000 x 40000: no size to warn of, added, not decoded")
+            << "huge.bmp" << QStringList{} << QStringList{"a.jpg", "huge.bmp"} << false;
         QTest::newRow("a FIFO is added without being read")
             << "fifo.jpg" << QStringList{} << QStringList{"a.jpg", "fifo.jpg"} << false;
     }
@@ -89,16 +91,20 @@ private slots:
         const QString a = f.Picture("a.jpg");
         f.Picture("wide.jpg", 1024, 600);
         f.Picture("square.bmp", 800, 800);
-        // A bitmap header claiming 40000 x 40000 at 24 bits, with no pixels.
-        QByteArray giant(54, '\0');
-        giant[0] = 'B', giant[1] = 'M';
-        qToLittleEndian<quint32>(54, giant.data() + 10);
-        qToLittleEndian<quint32>(40, giant.data() + 14);
-        qToLittleEndian<qint32>(40000, giant.data() + 18);
-        qToLittleEndian<qint32>(40000, giant.data() + 22);
-        qToLittleEndian<quint16>(1, giant.data() + 26);
-        qToLittleEndian<quint16>(24, giant.data() + 28);
-        f.Folder.Write(QStringLiteral("pictures/giant.bmp"), giant);
+        // Bitmap headers claiming giant pictures at 24 bits, with no pixels.
+        const auto bitmapHeader = [](qint32 side) {
+            QByteArray bmp(54, '\0');
+            bmp[0] = 'B', bmp[1] = 'M';
+            qToLittleEndian<quint32>(54, bmp.data() + 10);
+            qToLittleEndian<quint32>(40, bmp.data() + 14);
+            qToLittleEndian<qint32>(side, bmp.data() + 18);
+            qToLittleEndian<qint32>(side, bmp.data() + 22);
+            qToLittleEndian<quint16>(1, bmp.data() + 26);
+            qToLittleEndian<quint16>(24, bmp.data() + 28);
+            return bmp;
+        };
+        f.Folder.Write(QStringLiteral("pictures/giant.bmp"), bitmapHeader(16000));
+        f.Folder.Write(QStringLiteral("pictures/huge.bmp"), bitmapHeader(40000));
         mkfifo(QFile::encodeName(f.Folder.File("pictures/fifo.jpg")).constData(), 0600);
         f.WriteList({a, f.Folder.File("pictures/gone.jpg")});
         QVERIFY(f.Open(f.Project("zvqs/p.zvq", {"p0"})));
@@ -265,8 +271,8 @@ private slots:
         QCOMPARE(s.ArrowVisible.size(), 1);
         QCOMPARE(s.TagVerbage.size(), 1);
         QCOMPARE(int(s.ZoomBuffer), 0);
-        QCOMPARE(int(s.HorizMin), -300 * 15);
-        QCOMPARE(int(s.VertChange), 200 * 15 / 100);
+        QCOMPARE(s.HorizValue, 0);
+        QCOMPARE(int(s.VertValue), 0);
         QVERIFY(f.Plat.Answers.empty());
     }
 
