@@ -44,10 +44,14 @@ bool frmMain::SaveFile(SaveTarget target)
     if (ask) {
         DialogFileName.clear();
         SetCommandAvailability(false, false);
-        const QString chosen = Plat.SaveFileName(OpenDialogFolder, SaveFilter);
+        QString chosen = Plat.SaveFileName(OpenDialogFolder, SaveFilter);
         SetCommandAvailability(true, true);
         if (chosen.isEmpty())
             return failureExit();
+        // A name typed without a kind gets the project kind, or the open
+        // dialog, which lists project files only, would never show it again.
+        if (!FileNameOfPath(chosen).contains(QLatin1Char('.')))
+            chosen += QStringLiteral(".zvq");
         ActiveFileName = chosen;
         if (PathOpenInOtherTab(OpenFilePaths, active, chosen)) {
             Plat.MsgBox(QStringLiteral("Cannot save. That filename is in use."));

@@ -1,7 +1,28 @@
 // The edit panel: one routine opens it for each of its uses, every use ends in
 // CloseEditPanel, and Cancel closes it without doing what it was opened for.
+#include <QFontMetricsF>
+
 #include "scenes/TextBoxes.h"
 #include "ui/frmMain.h"
+
+namespace {
+
+// The caption line was laid out for a narrower system font than ours: a
+// caption that does not fit is drawn a little smaller, never below 70 %, and
+// its tool tip holds the whole text for one that is still cut.
+void FitCaption(QLabel* label, const QString& caption)
+{
+    QFont font = label->parentWidget()->font();
+    const qreal needed = QFontMetricsF(font).horizontalAdvance(caption);
+    const qreal room = label->width();
+    if (needed > room && needed > 0 && font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * qMax(0.7, room / needed));
+    label->setFont(font);
+    label->setText(caption);
+    label->setToolTip(QFontMetricsF(font).horizontalAdvance(caption) > room ? caption : QString());
+}
+
+}  // namespace
 
 QList<QPushButton*> frmMain::PanelActionButtons() const
 {
@@ -45,7 +66,7 @@ void frmMain::OpenEditPanel(const PanelOpening& opening)
     // Enter starts a new line in the information text; elsewhere it presses the action.
     SetPanelDefaultButton(opening.Use == PanelUse::SceneInformation ? nullptr : action);
     if (opening.Caption) {
-        lblSceneName->setText(*opening.Caption);
+        FitCaption(lblSceneName, *opening.Caption);
         lblSceneName->show();
     }
     frmSceneSave->show();

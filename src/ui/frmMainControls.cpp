@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include "ui/ToolIcons.h"
 #include "ui/frmMain.h"
@@ -176,7 +178,11 @@ void frmMain::CreateControls()
     txtOperatorMsg = new QTextEdit(client);
     txtOperatorMsg->setAcceptRichText(false);
     txtOperatorMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtOperatorMsg->setAlignment(Qt::AlignCenter);
+    // Centred for the whole document, so a box emptied before any scene is
+    // shown (a new file's first scene) still centres what is typed.
+    QTextOption centred = txtOperatorMsg->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignCenter);
+    txtOperatorMsg->document()->setDefaultTextOption(centred);
     txtOperatorMsg->installEventFilter(this);
     txtOperatorScreen = new QTextEdit(client);
     txtOperatorScreen->setReadOnly(true);

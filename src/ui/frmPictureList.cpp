@@ -1,10 +1,36 @@
 #include "ui/frmPictureList.h"
 
 #include <QKeyEvent>
+#include <QRegularExpression>
 
 #include "ui/TwipsPlace.h"
 
 using quorvane::PlaceInTwips;
+
+namespace {
+
+void ShowCaptionWrapped(QPushButton* button)
+{
+    // The run of spaces in the caption is where its line breaks.
+    const QStringList lines =
+        button->text().trimmed().split(QRegularExpression(QStringLiteral("\\s{2,}")));
+    auto* label = new QLabel(lines.join(QLatin1Char('\n')), button);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A button's children draw in its button-text colour, hidden below.
+    label->setForegroundRole(QPalette::WindowText);
+    QFont small = label->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    label->setFont(small);
+    label->setGeometry(button->rect().adjusted(2, 1, -2, -1));
+    QPalette palette = button->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::ButtonText, Qt::transparent);
+    button->setPalette(palette);
+}
+
+}  // namespace
 
 frmPictureList::frmPictureList(quorvane::Platform& platform, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Plat(platform)
@@ -27,9 +53,11 @@ frmPictureList::frmPictureList(quorvane::Platform& platform, QWidget* parent)
     PlaceInTwips(cmdDelPic, tpp, 2880, 3600, 1215, 495);
     cmdCancelList = new QPushButton(QStringLiteral("Exit"), this);
     PlaceInTwips(cmdCancelList, tpp, 4320, 3600, 1215, 495);
-    // The two-line captions wrap inside the button.
+    // A push button draws its caption on one line, so these two long captions
+    // would be clipped to a middle word; a word-wrapping label over the button
+    // shows them on two lines, and the button keeps its caption and clicks.
     for (QPushButton* b : {cmdAddPic, cmdDelPic})
-        b->setStyleSheet(QStringLiteral("text-align: center;"));
+        ShowCaptionWrapped(b);
     cmdDisplay->setDefault(true);
     DeterminePicSize = new QLabel(this);
     DeterminePicSize->move(qRound(5640.0 / tpp), qRound(1320.0 / tpp));

@@ -110,6 +110,39 @@ private slots:
         QVERIFY(f.Plat.AllUsed());
     }
 
+    // The dialog's typed name gets the project kind only when it has none, so
+    // the open dialog lists what was saved.
+    void aTypedNameWithoutAKindBecomesAProjectFile_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no kind") << "zvqs/Pump station"
+                                 << "zvqs/Pump station.zvq";
+        QTest::newRow("project kind") << "zvqs/pump.zvq"
+                                      << "zvqs/pump.zvq";
+        QTest::newRow("upper case kind") << "zvqs/PUMP.ZVQ"
+                                         << "zvqs/PUMP.ZVQ";
+        QTest::newRow("other kind kept") << "zvqs/pump.v2"
+                                         << "zvqs/pump.v2";
+        QTest::newRow("dot in the folder only") << "z.vqs/pump"
+                                                << "z.vqs/pump.zvq";
+    }
+    void aTypedNameWithoutAKindBecomesAProjectFile()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        QVERIFY(QDir().mkpath(f.Folder.File("z.vqs")));
+        f.Open(f.Project("zvqs/start.zvq", {"s"}));
+        f.Plat.SaveFileNames = {f.Folder.File(typed)};
+        w.mnuSaveAsProject->trigger();
+        QCOMPARE(w.OpenFilePaths[0], f.Folder.File(written));
+        QCOMPARE(NamesIn(f.Folder.File(written), f.Folder.Path()), QStringList{"s"});
+        QVERIFY(f.Plat.Messages.isEmpty());
+        QVERIFY(f.Plat.AllUsed());
+    }
+
     void aFailedSaveKeepsEverything()
     {
         DocumentsFixture f;

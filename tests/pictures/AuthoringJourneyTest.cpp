@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QTest>
+#include <QTextDocument>
 
 #include "PicturesFixture.h"
 #include "TestRegistry.h"
@@ -44,6 +45,8 @@ private slots:
         w.Image1_DragDrop(w.imgArrow[2], 1800, 1500);
         w.Image1_DragDrop(w.lblTag[1], 300, 2000);
         w.txtOperatorMsg->setPlainText(QStringLiteral("Open the valve slowly."));
+        // Centred like the scene text of every scene shown, also in a new file.
+        QVERIFY(w.txtOperatorMsg->document()->defaultTextOption().alignment() & Qt::AlignHCenter);
 
         // A second scene left on the placeholder picture.
         w.mnuNewScene->trigger();

@@ -78,6 +78,38 @@ private slots:
         QVERIFY(w.cmdCancel->isHidden());
     }
 
+    // The caption line is narrow: a long caption is drawn smaller to fit, and
+    // one that still cannot fit carries its whole text as the tool tip.
+    void aLongCaptionIsReadableWhole_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("short") << "TITLE: p0" << true;
+        QTest::newRow("picture path") << "Enter new picture path (ex: C:\\PICS)" << true;
+        QTest::newRow("tag text") << "Enter Tag Text. Tag will autosize." << true;
+        QTest::newRow("long title") << "TITLE: " + QString(80, QLatin1Char('W')) << false;
+    }
+    void aLongCaptionIsReadableWhole()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, fits);
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        f.Open(f.Project("zvqs/pump.zvq", {"p0"}));
+        w.OpenEditPanel({.Use = PanelUse::NewPicturePath, .Caption = caption});
+        QCOMPARE(w.lblSceneName->text(), caption);
+        const int drawn = w.lblSceneName->fontMetrics().horizontalAdvance(caption);
+        QCOMPARE(drawn <= w.lblSceneName->width(), fits);
+        QCOMPARE(w.lblSceneName->toolTip(), fits ? QString() : caption);
+        QVERIFY(w.lblSceneName->font().pointSizeF()
+                >= 0.7 * w.frmSceneSave->font().pointSizeF() - 0.01);
+
+        // The next caption starts again from the panel's own size.
+        w.OpenEditPanel({.Use = PanelUse::RenameScene, .Caption = "TITLE: p0"});
+        QCOMPARE(w.lblSceneName->font().pointSizeF(), w.frmSceneSave->font().pointSizeF());
+        QVERIFY(w.lblSceneName->toolTip().isEmpty());
+    }
+
     void aTagEditOverAnotherUseShowsOnlyItsButton()
     {
         DocumentsFixture f;
