@@ -11,6 +11,7 @@
 #include <string>
 
 #include "BenchPlatform.h"
+#include "WindowBenchMain.h"
 #include "ui/frmMain.h"
 
 using namespace quorvane;
@@ -70,40 +71,16 @@ void CanvasToImageBaseline(benchmark::State& state)
 BENCHMARK(BookletPerPage)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(CanvasToImageBaseline)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(OO_None) {}
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            Times[run.run_name.function_name] = run.GetAdjustedRealTime() / Scenes;
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        if (Times.count("BookletPerPage") && Times.count("CanvasToImageBaseline"))
-            std::printf(
-                "Booklet: %.2f ms a page; the canvas to an image: %.2f ms a scene (%.2fx)\n",
-                Times["BookletPerPage"], Times["CanvasToImageBaseline"],
-                Times["BookletPerPage"] / Times["CanvasToImageBaseline"]);
-    }
-
-private:
-    std::map<std::string, double> Times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     std::printf("Booklet of %d scenes (the tutorial's, repeated)\n", Scenes);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWindowBenchmarks(argc, argv, bench::Clock::Real, [](bench::Times& t) {
+        if (t.count("BookletPerPage") && t.count("CanvasToImageBaseline"))
+            std::printf(
+                "Booklet: %.2f ms a page; the canvas to an image: %.2f ms a scene (%.2fx)\n",
+                t["BookletPerPage"] / Scenes, t["CanvasToImageBaseline"] / Scenes,
+                t["BookletPerPage"] / t["CanvasToImageBaseline"]);
+    });
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "BenchPlatform.h"
+#include "WindowBenchMain.h"
 #include "ui/frmMain.h"
 
 using namespace quorvane;
@@ -131,49 +132,18 @@ BENCHMARK(ShowSceneWithPicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(ZoomStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareLabelsBaseline)->Unit(benchmark::kMillisecond);
 
-// Prints as usual, then each figure against the bare labels. The figures are
-// CPU times: all of it is work on one thread, and a busy machine blurs the
-// wall clock.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(OO_None) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            // With repetitions, the median stands for the benchmark.
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            Times[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const char* name : {"ShowScene", "ShowSceneWithPicture", "ZoomStep"})
-            if (Times.count(name) && Times.count("BareLabelsBaseline"))
-                std::printf("%-22s %7.2f ms, %.2fx the bare labels' %.2f ms%s\n", name, Times[name],
-                            Times[name] / Times["BareLabelsBaseline"], Times["BareLabelsBaseline"],
-                            std::string(name) == "ShowScene" ? " (goal: within 3x)" : "");
-    }
-
-private:
-    std::map<std::string, double> Times;
-};
-
 }  // namespace
 
+// Each figure against the bare labels. The figures are CPU times: all of it
+// is work on one thread, and a busy machine blurs the wall clock.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     std::printf("Scene of %d arrows and %d tags\n", Marks, Marks);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWindowBenchmarks(argc, argv, bench::Clock::Cpu, [](bench::Times& t) {
+        for (const char* name : {"ShowScene", "ShowSceneWithPicture", "ZoomStep"})
+            if (t.count(name) && t.count("BareLabelsBaseline"))
+                std::printf("%-22s %7.2f ms, %.2fx the bare labels' %.2f ms%s\n", name, t[name],
+                            t[name] / t["BareLabelsBaseline"], t["BareLabelsBaseline"],
+                            std::string(name) == "ShowScene" ? " (goal: within 3x)" : "");
+    });
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "BenchPlatform.h"
+#include "WindowBenchMain.h"
 #include "documents/ProjectFile.h"
 #include "ui/frmMain.h"
 
@@ -83,42 +84,15 @@ BENCHMARK(LongestUnbrokenTexts)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ShortTextsBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RefuseMegabyteText)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-class GoalReporter : public benchmark::ConsoleReporter {
-public:
-    GoalReporter() : ConsoleReporter(OO_None) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type != Run::RT_Aggregate || run.aggregate_name == "median")
-                Times[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const char* longest = "LongestUnbrokenTexts";
-        const char* base = "ShortTextsBaseline";
-        if (Times.count(longest) && Times.count(base))
-            std::printf("%s %.1f ms (goal: under 1000 ms), %.1fx the short scene's %.1f ms\n",
-                        longest, Times[longest], Times[longest] / Times[base], Times[base]);
-    }
-
-private:
-    std::map<std::string, double> Times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    GoalReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWindowBenchmarks(argc, argv, bench::Clock::Real, [](bench::Times& t) {
+        const char* longest = "LongestUnbrokenTexts";
+        const char* base = "ShortTextsBaseline";
+        if (t.count(longest) && t.count(base))
+            std::printf("%s %.1f ms (goal: under 1000 ms), %.1fx the short scene's %.1f ms\n",
+                        longest, t[longest], t[longest] / t[base], t[base]);
+    });
 }

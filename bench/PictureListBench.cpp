@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchPlatform.h"
+#include "WindowBenchMain.h"
 #include "ui/frmPictureList.h"
 
 using namespace quorvane;
@@ -79,9 +80,5 @@ BENCHMARK(OpenPictureList)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWindowBenchmarks(argc, argv, bench::Clock::Real);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BenchPlatform.h"
+#include "WindowBenchMain.h"
 #include "documents/ProjectFile.h"
 #include "ui/frmMain.h"
 
@@ -157,10 +158,5 @@ BENCHMARK(BM_TabSwitch)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWindowBenchmarks(argc, argv, bench::Clock::Real);
 }
