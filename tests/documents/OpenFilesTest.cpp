@@ -1,8 +1,5 @@
 #include <QTest>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "DocumentsFixture.h"
 #include "TestRegistry.h"
 
@@ -161,30 +158,14 @@ private slots:
 
     // Whatever the dialog hands over that is no project file is refused at
     // once with the reason: nothing waits on a FIFO or reads a device dry.
-    void anOpenRefusesWhatIsNoProjectFile_data()
-    {
-        QTest::addColumn<QString>("make");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("FIFO") << "fifo"
-                              << "not a regular file";
-        QTest::newRow("link to /dev/zero") << "zero"
-                                           << "not a regular file";
-        QTest::newRow("2 GB sparse file") << "huge"
-                                          << "larger than 128 MB";
-    }
+    void anOpenRefusesWhatIsNoProjectFile_data() { AddOddFileRows("larger than 128 MB"); }
     void anOpenRefusesWhatIsNoProjectFile()
     {
-        QFETCH(QString, make);
+        QFETCH(int, odd);
         QFETCH(QString, reason);
         DocumentsFixture f;
         const QString path = f.Folder.File("zvqs/odd.zvq");
-        const QByteArray name = QFile::encodeName(path);
-        if (make == "fifo")
-            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
-        else if (make == "zero")
-            QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
-        else
-            QVERIFY(QFile(path).open(QIODevice::WriteOnly) && QFile(path).resize(2LL << 30));
+        QVERIFY(MakeOddFile(path, OddFile(odd)));
         QVERIFY(!f.Open(path));
         QCOMPARE(f.Plat.Messages, QStringList{"Cannot open " + path + "\r\n" + reason});
         QCOMPARE(f.Tabs(), QStringList{"None"});

@@ -3,9 +3,6 @@
 #include <QScopeGuard>
 #include <QTest>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "MainWindowFixture.h"
 #include "TestRegistry.h"
 
@@ -327,31 +324,14 @@ private slots:
 
     // A link list that is no regular file, or is far too large, ends the start
     // with the reason, at once: it must not hang on a FIFO or fill the memory.
-    void realProcessEndsOnAnUnusableLinkList_data()
-    {
-        QTest::addColumn<QString>("make");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("FIFO") << "fifo"
-                              << "not a regular file";
-        QTest::newRow("link to /dev/zero") << "zero"
-                                           << "not a regular file";
-        QTest::newRow("2 GB sparse file") << "huge"
-                                          << "larger than 16 MB";
-    }
+    void realProcessEndsOnAnUnusableLinkList_data() { AddOddFileRows("larger than 16 MB"); }
     void realProcessEndsOnAnUnusableLinkList()
     {
-        QFETCH(QString, make);
+        QFETCH(int, odd);
         QFETCH(QString, reason);
         TestFolder folder;
         const QString path = folder.File(QStringLiteral("URLNames.txt"));
-        const QByteArray name = QFile::encodeName(path);
-        QFile::remove(path);
-        if (make == "fifo")
-            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
-        else if (make == "zero")
-            QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
-        else
-            QVERIFY(QFile(path).open(QIODevice::WriteOnly) && QFile(path).resize(2LL << 30));
+        QVERIFY(MakeOddFile(path, OddFile(odd)));
         QProcess p;
         const auto stop = qScopeGuard([&] {
             p.kill();

@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quorvane::test {
 
@@ -41,6 +45,33 @@ QByteArray TestFolder::Read(const QString& relative) const
 bool TestFolder::Exists(const QString& relative) const
 {
     return QFileInfo::exists(File(relative));
+}
+
+void AddOddFileRows(const QString& hugeReason)
+{
+    QTest::addColumn<int>("odd");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("FIFO") << int(OddFile::Fifo) << QStringLiteral("not a regular file");
+    QTest::newRow("link to /dev/zero")
+        << int(OddFile::LinkToDevZero) << QStringLiteral("not a regular file");
+    QTest::newRow("2 GB sparse file") << int(OddFile::HugeSparse) << hugeReason;
+}
+
+bool MakeOddFile(const QString& path, OddFile odd)
+{
+    const QByteArray name = QFile::encodeName(path);
+    QFile::remove(path);
+    switch (odd) {
+    case OddFile::Fifo:
+        return ::mkfifo(name.constData(), 0600) == 0;
+    case OddFile::LinkToDevZero:
+        return ::symlink("/dev/zero", name.constData()) == 0;
+    case OddFile::HugeSparse: {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.resize(2LL << 30);
+    }
+    }
+    return false;
 }
 
 }  // namespace quorvane::test

@@ -23,4 +23,13 @@ private:
     QTemporaryDir Dir;
 };
 
+// What may stand where a file is expected; every reader refuses each at once.
+enum class OddFile { Fifo, LinkToDevZero, HugeSparse };
+
+// The three as data rows: columns "odd" (int of OddFile) and "reason", the
+// huge file's reason naming the reader's cap.
+void AddOddFileRows(const QString& hugeReason);
+// Makes the odd file at path; false when it could not be made.
+bool MakeOddFile(const QString& path, OddFile odd);
+
 }  // namespace quorvane::test
