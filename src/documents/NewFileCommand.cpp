@@ -11,12 +11,36 @@ using namespace quorvane;
 
 void frmMain::NewFile()
 {
+    // 1
     if (FileTabs->count() == MaxOpenFiles) {
         Plat.MsgBox(TenFilesNewMessage(NewLine));
         return;
     }
+    // 2-6
+    if (!StartNewFileTab())
+        return;
+    // 7-10
+    ClearForNewFile();
+
+    // 11-12: the commands stay off until the first scene is named in the
+    // panel, which offers no Cancel.
+    OpenEditPanel({.Use = PanelUse::NameScene, .OfferCancel = false});
+    NamingNewScene = true;
+    PictureListWindow->PreviewSelection();
+
+    // 13
+    RevertScenes = CurrentScenes;
+    AppendingScene = false;  // the first scene named becomes scene 0
+    SearchListWindow->ClearSearch();
+
+    // 14-15
+    OpenFile({.Kind = OpenKind::NewFile, .Path = ActiveFileName});
+    txtSceneSave->setFocus();
+}
+
+bool frmMain::StartNewFileTab()
+{
     const QString home = Plat.ProgramFolder();
-    CreatingNewFile = true;
     ++NewFileCount;
     const QString name =
         QStringLiteral("New") + QString::number(NewFileCount) + QStringLiteral(".zvq");
@@ -27,8 +51,7 @@ void frmMain::NewFile()
         // The open file's edits have nowhere to go: keep it, start nothing.
         ActiveFileName = OpenFilePaths.value(active);
         DialogFileName = ActiveFileName;
-        CreatingNewFile = false;
-        return;
+        return false;
     }
     UpdateHistory(false, false, false, HistoryMode::SaveToTab, active);
     TabSceneIndex[active] = CurrentSceneIndex;
@@ -36,7 +59,11 @@ void frmMain::NewFile()
     UpdateHistory(false, false, true, HistoryMode::Active, 0);
     SelectTabQuietly(FileTabs->count() - 1);
     SetCommandAvailability(true, true);
+    return true;
+}
 
+void frmMain::ClearForNewFile()
+{
     UnloadCanvasElements();
     CurrentSceneIndex = 0;
     UpdateHistory(false, false, true, HistoryMode::Active, 0);
@@ -67,26 +94,6 @@ void frmMain::NewFile()
     lstSceneNames->clear();
     txtSceneSave->clear();
     txtInfoRead->clear();
-
-    // The commands stay off until the first scene is named in the panel,
-    // which offers no Cancel.
-    OpenEditPanel({.Use = PanelUse::NameScene, .OfferCancel = false});
-    NamingNewScene = true;
-    PictureListWindow->PreviewSelection();
-
-    RevertScenes = CurrentScenes;
-    AppendingScene = false;  // the first scene named becomes scene 0
-    SearchListWindow->ClearSearch();
-
-    OpenWithoutDialog = true;
-    FileToOpen = ActiveFileName;
-    RegisteringNewFile = true;
-    OpenFile();
-    RegisteringNewFile = false;
-    OpenWithoutDialog = false;
-    FileToOpen.clear();
-    txtSceneSave->setFocus();
-    CreatingNewFile = false;
 }
 
 void frmMain::OpenTutorial()
@@ -96,13 +103,10 @@ void frmMain::OpenTutorial()
         Plat.MsgBox(QStringLiteral("Cannot locate Tutor.zvq"));
         return;
     }
-    DialogFileName = path;
-    ActiveFileName = QStringLiteral("tutor.zvq");
-    FileToOpen = path;
-    OpenWithoutDialog = true;
-    const bool opened = OpenFile();
-    OpenWithoutDialog = false;
-    FileToOpen.clear();
+    // The names are the tutorial's only once it is accepted: a refused one
+    // must not leave the active file saving as "tutor.zvq".
+    const bool opened =
+        OpenFile({.Path = path, .ActiveName = QStringLiteral("tutor.zvq"), .DialogName = path});
     // Only a tutorial that opened may name the tab: a refused one leaves the
     // active file's tab as it was.
     if (opened && FileTabs->currentIndex() == 0)

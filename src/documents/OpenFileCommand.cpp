@@ -1,5 +1,6 @@
 // Open File: brings a project file (or a tab's swap file) into the active tab.
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include "documents/OpenFiles.h"
 #include "documents/Paths.h"
@@ -51,10 +52,8 @@ bool frmMain::ReadSwapInto(const QString& swapPath, ReadResult& read)
         Plat.MsgBox(QStringLiteral(
             "An error has occured. Cannot find swap file. This file must be closed."));
         // The tab cannot stay: it would show another file's scenes under its name.
-        const bool wasDeleting = DeletingScene;
-        DeletingScene = true;
+        const QScopedValueRollback deleting(DeletingScene, true);
         CloseFile();
-        DeletingScene = wasDeleting;
         return false;
     }
     Plat.MsgBox(QStringLiteral("Swap file missing. Loading previously saved version."));
@@ -72,18 +71,36 @@ bool frmMain::ReadSwapInto(const QString& swapPath, ReadResult& read)
     if (read.Ok())
         return true;
     Plat.MsgBox(CannotOpen(project, *read.Error, NewLine));
-    const bool wasDeleting = DeletingScene;
-    DeletingScene = true;
+    const QScopedValueRollback deleting(DeletingScene, true);
     CloseFile();
-    DeletingScene = wasDeleting;
     return false;
 }
 
-bool frmMain::OpenFile()
+bool frmMain::OpenFile(const OpenRequest& request)
 {
-    const QString home = Plat.ProgramFolder();
-    LoadingFile = true;
-    const bool withDialog = !OpenWithoutDialog;
+    {
+        // A scene chosen while the file comes in makes no history visit; the
+        // flag falls on every way out.
+        const QScopedValueRollback loading(LoadingFile, true);
+        switch (BringFileIn(request)) {
+        case OpenOutcome::Refused:
+            return false;
+        case OpenOutcome::Registered:
+            return true;
+        case OpenOutcome::Read:
+            break;
+        }
+    }
+    // 15: the screen-setting check.
+    if (ScreenSettingMismatch(CurrentScenes, TwipsPerPixelX))
+        Plat.MsgBox(FontSettingWarning);
+    return true;
+}
+
+frmMain::OpenOutcome frmMain::BringFileIn(const OpenRequest& request)
+{
+    const bool withDialog = request.Kind == OpenKind::Project && request.Path.isEmpty();
+    const bool swap = request.Kind == OpenKind::SwapFile;
     const QString activeBefore = ActiveFileName;
     const QString dialogBefore = DialogFileName;
 
@@ -94,104 +111,133 @@ bool frmMain::OpenFile()
         DialogFileName = dialogBefore;
         if (withDialog)
             SetCommandAvailability(FileIsOpen(), FileIsOpen());
-        LoadingFile = false;
         Plat.SetBusyPointer(false);
-        return false;
+        return OpenOutcome::Refused;
     };
 
-    QString path;
-    if (!withDialog) {
-        path = FileToOpen;
-    } else {
-        SetCommandAvailability(false, false);
-        path = Plat.OpenFileName(OpenDialogFolder, OpenFilter);
-        if (path.isEmpty())
+    // 2: the path.
+    QString path = request.Path;
+    if (withDialog) {
+        const std::optional<QString> chosen = AskPathToOpen();
+        if (!chosen)
             return giveUp();
-        OpenDialogFolder = FolderOfPath(path, home);
-        Plat.SetBusyPointer(true);
-        SetCommandAvailability(true, true);
+        path = *chosen;
+    }
+
+    // 3: acceptance.
+    switch (RefusalOf(OpenFilePaths, FileTabs->count(), path, swap)) {
+    case OpenRefusal::None:
+        break;
+    case OpenRefusal::TenFiles:
+        Plat.MsgBox(TenFilesOpenMessage(NewLine));
+        return giveUp();
+    case OpenRefusal::AlreadyOpen:
+        Plat.MsgBox(QStringLiteral("That file is already open."));
+        return giveUp();
+    case OpenRefusal::Silent:
+        return giveUp();
+    }
+    // Only an accepted open renames the active file.
+    if (withDialog) {
         ActiveFileName = path;
         DialogFileName = path;
     }
-
-    // Acceptance: ten files at most, each file once.
-    const int tabs = FileTabs->count();
-    const bool beginsNew = path.startsWith(QLatin1String("New"));
-    const bool alreadyOpen = PathAlreadyOpen(OpenFilePaths, path);
-    if (path.isEmpty() || alreadyOpen
-        || !(LoadingSwapFile || tabs < MaxOpenFiles || (tabs == MaxOpenFiles && beginsNew))) {
-        if (!beginsNew && tabs >= MaxOpenFiles && !LoadingSwapFile)
-            Plat.MsgBox(TenFilesOpenMessage(NewLine));
-        else if (alreadyOpen)
-            Plat.MsgBox(QStringLiteral("That file is already open."));
-        return giveUp();
-    }
+    if (request.ActiveName)
+        ActiveFileName = *request.ActiveName;
+    if (request.DialogName)
+        DialogFileName = *request.DialogName;
 
     // A project file is read before anything changes, so a file that cannot
     // be read leaves no tab behind and the active file as it was.
-    // Only a tab's own swap file is read from the program folder; a project
-    // whose name happens to end in "bak" is read where it is.
-    const bool swap = LoadingSwapFile;
     ReadResult read;
-    if (!RegisteringNewFile && !swap) {
-        read = ReadProjectFile(path, home);
-        // A file without a single scene record is no project file; opening it
-        // would let a save replace it with an empty project.
-        if (read.Ok() && read.Entries.isEmpty())
-            read.Error = ReadError{0, QStringLiteral("the file holds no scenes")};
-        if (!read.Ok()) {
-            Plat.SetBusyPointer(false);
-            Plat.MsgBox(CannotOpen(path, *read.Error, NewLine));
-            return giveUp();
-        }
-    }
+    if (request.Kind == OpenKind::Project && !ReadProjectToOpen(path, read))
+        return giveUp();
 
-    if (!LoadingSwapFile) {
-        const bool fileWasOpen = FileIsOpen();
-        if (fileWasOpen && !FileNameOfPath(path).toUpper().startsWith(QLatin1String("NEW"))) {
-            const int active = FileTabs->currentIndex();
-            // Without its swap file the active tab's edits would be lost.
-            if (!SaveActiveToSwap(OpenFilePaths.value(active), path))
-                return giveUp();
-            TabSceneIndex[active] = CurrentSceneIndex;
-            UpdateHistory(false, false, false, HistoryMode::SaveToTab, active);
-            AddFileTab(ShortTabCaption(FileNameOfPath(path)));
-            UpdateHistory(false, false, true, HistoryMode::Active, 0);
-            SelectTabQuietly(FileTabs->count() - 1);
-        }
-        if (OpenFileCount(OpenFilePaths) != MaxOpenFiles) {
-            const int slot = OpenFileCount(OpenFilePaths);
-            OpenFilePaths[slot] = path;
-            OpenFilePaths.append(QString());
-            AssignSwapName(slot, path);
-        }
-        if (!CreatingNewFile)
-            SetCommandAvailability(true, true);
-        LastOpenedPath = path;
-    }
+    // 4: registration; a swap file goes back into its own tab.
+    if (!swap && !RegisterOpenedFile(path, request.Kind == OpenKind::NewFile))
+        return giveUp();
+    // 5: a new file has nothing to read yet.
+    if (request.Kind == OpenKind::NewFile)
+        return OpenOutcome::Registered;
 
-    if (RegisteringNewFile) {
-        LoadingFile = false;
-        return true;
-    }
-
+    // 6
     lstSceneNames->clear();
     SearchListWindow->ClearSearch();
 
+    // 7: swap-file redirection.
     if (swap) {
-        OpenDialogFolder = FolderOfPath(path, home);
+        OpenDialogFolder = FolderOfPath(path, Plat.ProgramFolder());
         if (!ReadSwapInto(path, read)) {
             if (FileIsOpen())
                 SetCommandAvailability(true, true);
-            LoadingFile = false;
             Plat.SetBusyPointer(false);
-            return false;
+            return OpenOutcome::Refused;
         }
     }
 
+    ShowOpenedFile(read);
+    return OpenOutcome::Read;
+}
+
+std::optional<QString> frmMain::AskPathToOpen()
+{
+    SetCommandAvailability(false, false);
+    const QString path = Plat.OpenFileName(OpenDialogFolder, OpenFilter);
+    if (path.isEmpty())
+        return std::nullopt;
+    OpenDialogFolder = FolderOfPath(path, Plat.ProgramFolder());
+    Plat.SetBusyPointer(true);
+    SetCommandAvailability(true, true);
+    return path;
+}
+
+bool frmMain::ReadProjectToOpen(const QString& path, ReadResult& read)
+{
+    read = ReadProjectFile(path, Plat.ProgramFolder());
+    // A file without a single scene record is no project file; opening it
+    // would let a save replace it with an empty project.
+    if (read.Ok() && read.Entries.isEmpty())
+        read.Error = ReadError{0, QStringLiteral("the file holds no scenes")};
+    if (read.Ok())
+        return true;
+    Plat.SetBusyPointer(false);
+    Plat.MsgBox(CannotOpen(path, *read.Error, NewLine));
+    return false;
+}
+
+bool frmMain::RegisterOpenedFile(const QString& path, bool newFile)
+{
+    if (FileIsOpen() && !FileNameOfPath(path).toUpper().startsWith(QLatin1String("NEW"))) {
+        const int active = FileTabs->currentIndex();
+        // Without its swap file the active tab's edits would be lost.
+        if (!SaveActiveToSwap(OpenFilePaths.value(active), path))
+            return false;
+        TabSceneIndex[active] = CurrentSceneIndex;
+        UpdateHistory(false, false, false, HistoryMode::SaveToTab, active);
+        AddFileTab(ShortTabCaption(FileNameOfPath(path)));
+        UpdateHistory(false, false, true, HistoryMode::Active, 0);
+        SelectTabQuietly(FileTabs->count() - 1);
+    }
+    if (OpenFileCount(OpenFilePaths) != MaxOpenFiles) {
+        const int slot = OpenFileCount(OpenFilePaths);
+        OpenFilePaths[slot] = path;
+        OpenFilePaths.append(QString());
+        AssignSwapName(slot, path);
+    }
+    // A new file's commands wait until its first scene is named.
+    if (!newFile)
+        SetCommandAvailability(true, true);
+    LastOpenedPath = path;
+    return true;
+}
+
+void frmMain::ShowOpenedFile(const ReadResult& read)
+{
+    // 8-9
     TakeReadScenes(read);
     if (FileTabs->count() == 1)
         FileTabs->setTabText(0, ShortTabCaption(FileNameOfPath(ActiveFileName)));
+    // 10-12
     if (lstSceneNames->count() > 0)
         lstSceneNames->setCurrentRow(0);
     const qint16 lastRead = CurrentSceneIndex;
@@ -205,10 +251,7 @@ bool frmMain::OpenFile()
     if (!shownByChoice)
         ShowScene();
     Plat.SetBusyPointer(false);
+    // 13
     RevertScenes = CurrentScenes;
     StoreTabSavedScenes(*this, FileTabs->currentIndex());
-    LoadingFile = false;
-    if (ScreenSettingMismatch(CurrentScenes, TwipsPerPixelX))
-        Plat.MsgBox(FontSettingWarning);
-    return true;
 }

@@ -27,6 +27,23 @@ bool PathOpenInOtherTab(const QStringList& openFilePaths, int activeTab, const Q
     return false;
 }
 
+OpenRefusal RefusalOf(const QStringList& openFilePaths, int tabCount, const QString& path,
+                      bool swapFile)
+{
+    // A swap file goes back into its own tab, so it never counts as one more.
+    const bool beginsNew = path.startsWith(QLatin1String("New"));
+    const bool alreadyOpen = PathAlreadyOpen(openFilePaths, path);
+    const bool room =
+        swapFile || tabCount < MaxOpenFiles || (tabCount == MaxOpenFiles && beginsNew);
+    if (!path.isEmpty() && !alreadyOpen && room)
+        return OpenRefusal::None;
+    if (!beginsNew && tabCount >= MaxOpenFiles && !swapFile)
+        return OpenRefusal::TenFiles;
+    if (alreadyOpen)
+        return OpenRefusal::AlreadyOpen;
+    return OpenRefusal::Silent;
+}
+
 QString SwapBaseName(const QString& fileName)
 {
     QString base = fileName;

@@ -3,12 +3,36 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace quorvane {
 
 constexpr int MaxOpenFiles = 10;
 
 // What a save writes: the file the tab is named after, or the tab's swap file.
 enum class SaveTarget { Named, Swap };
+
+// What OpenFile is asked to bring into the active tab.
+enum class OpenKind {
+    Project,   // a project file, into a tab of its own
+    SwapFile,  // the active tab's own swap file, back into that tab
+    NewFile,   // a new file's path is recorded; nothing is read
+};
+struct OpenRequest {
+    OpenKind Kind = OpenKind::Project;
+    // The file to open; for a project, empty asks the open dialog for one.
+    QString Path;
+    // Once the open is accepted, ActiveFileName (what Save writes, and how
+    // ShowScene finds the pictures) and the dialog's FileName become these;
+    // none keeps the name as it stands. A refused open changes neither.
+    std::optional<QString> ActiveName;
+    std::optional<QString> DialogName;
+};
+
+// Why an open is refused, when it is: ten files at most, each file once.
+enum class OpenRefusal { None, TenFiles, AlreadyOpen, Silent };
+OpenRefusal RefusalOf(const QStringList& openFilePaths, int tabCount, const QString& path,
+                      bool swapFile);
 
 // The open files are entries 0..n-1 of the path list; entry n is a spare.
 int OpenFileCount(const QStringList& openFilePaths);

@@ -1,6 +1,7 @@
 // Save File, Save File As and Close File.
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include "documents/OpenFiles.h"
 #include "documents/Paths.h"
@@ -137,7 +138,7 @@ void frmMain::CloseFile()
     txtInfoScreen->show();
     Picture2->hide();
     const QString rememberedDialog = DialogFileName;
-    ClosingFile = true;
+    const QScopedValueRollback closing(ClosingFile, true);
     Plat.SetBusyPointer(true);
 
     const int c = FileTabs->currentIndex();
@@ -177,5 +178,4 @@ void frmMain::CloseFile()
         UpdateHistory(false, false, false, HistoryMode::LoadFromTab, FileTabs->currentIndex());
     else
         UpdateHistory(false, false, true, HistoryMode::Active, 0);  // no saved history to take
-    ClosingFile = false;
 }

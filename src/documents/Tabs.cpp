@@ -1,5 +1,7 @@
 // Tab bookkeeping, swap files and the tab switch. Only the active tab's scenes
 // are in memory; the others wait in their swap files in the program folder.
+#include <QScopedValueRollback>
+
 #include "documents/OpenFiles.h"
 #include "documents/Paths.h"
 #include "ui/frmMain.h"
@@ -71,9 +73,8 @@ void frmMain::RestoreTabScene()
     if (t < 0 || t >= TabSlotCount)
         return;
     lstSceneNames->setCurrentRow(TabSceneIndex[t]);
-    LoadingFile = true;
+    const QScopedValueRollback loading(LoadingFile, true);
     ChooseListedScene(0);
-    LoadingFile = false;
 }
 
 bool frmMain::SaveActiveToSwap(const QString& p, const QString& q)
@@ -91,15 +92,10 @@ void frmMain::LoadActiveSwap()
 {
     if (!FileIsOpen())
         return;
-    LoadingSwapFile = true;
     const int t = FileTabs->currentIndex();
     ActiveFileName = OpenFilePaths.value(t);
-    FileToOpen = SwapPathNear(OpenFilePaths.value(t), t);
-    DialogFileName = FileToOpen;
-    OpenWithoutDialog = true;
-    OpenFile();
-    OpenWithoutDialog = false;
-    LoadingSwapFile = false;
+    DialogFileName = SwapPathNear(OpenFilePaths.value(t), t);
+    OpenFile({.Kind = OpenKind::SwapFile, .Path = DialogFileName});
 }
 
 void frmMain::FileTabs_Click(int index)
@@ -112,7 +108,7 @@ void frmMain::FileTabs_Click(int index)
 
 void frmMain::SwitchTab(int p)
 {
-    SwitchingTabs = true;
+    const QScopedValueRollback switching(SwitchingTabs, true);
     if (!SuppressScrollEvents) {
         Plat.SetBusyPointer(true);
         lstSceneScreen->show();
@@ -122,7 +118,6 @@ void frmMain::SwitchTab(int p)
         const int q = FileTabs->currentIndex();
         if (!ClosingFile)
             TabSceneIndex[p] = CurrentSceneIndex;
-        LoadingSwapFile = true;
         if (!ClosingFile) {
             UpdateHistory(false, false, false, HistoryMode::SaveToTab, p);
             UpdateHistory(false, false, false, HistoryMode::LoadFromTab, q);
@@ -134,15 +129,10 @@ void frmMain::SwitchTab(int p)
         const bool left = ClosingFile || SaveFile(SaveTarget::Swap);
         if (left) {
             ActiveFileName = OpenFilePaths.value(q);
-            FileToOpen = SwapPathNear(OpenFilePaths.value(q), q);
-            DialogFileName = FileToOpen;
-            OpenWithoutDialog = true;
-            OpenFile();
-            OpenWithoutDialog = false;
-            LoadingSwapFile = false;
+            DialogFileName = SwapPathNear(OpenFilePaths.value(q), q);
+            OpenFile({.Kind = OpenKind::SwapFile, .Path = DialogFileName});
             RestoreTabScene();
         } else {
-            LoadingSwapFile = false;
             UpdateHistory(false, false, false, HistoryMode::LoadFromTab, p);
             SelectTabQuietly(p);
             ActiveFileName = OpenFilePaths.value(p);
@@ -157,5 +147,4 @@ void frmMain::SwitchTab(int p)
         txtOperatorScreen->hide();
         txtInfoScreen->hide();
     }
-    SwitchingTabs = false;
 }

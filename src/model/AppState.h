@@ -32,8 +32,6 @@ struct AppState {
     QString LaunchMode;
 
     // Files
-    QString FileToOpen;
-    bool OpenWithoutDialog = false;
     QString ActiveFileName;
     QString LastOpenedPath;
     QString OpenDialogFolder;
@@ -65,9 +63,6 @@ struct AppState {
     bool ClosingFile = false;
     bool LoadingFile = false;
     bool SuppressScrollEvents = false;
-    bool CreatingNewFile = false;
-    bool RegisteringNewFile = false;
-    bool LoadingSwapFile = false;
     bool ShowingScene = false;
     bool ReplayingZoom = false;
     bool NamingNewScene = false;

@@ -507,8 +507,9 @@ public:
     // ---- documents: open files, tabs and swap files ---------------------------
     bool FileIsOpen() const;
     int ActiveTab = 0;  // the active tab as the program last saw it
-    // Returns true when a file was read into the active tab.
-    bool OpenFile();
+    // Returns true when a file was read into the active tab (or a new file's
+    // path recorded). Without a request the open dialog asks for a project.
+    bool OpenFile(const quorvane::OpenRequest& request = {});
     void NewFile();
     void OpenTutorial();
     void SwitchTab(int previous);
@@ -561,6 +562,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // ---- documents: the steps of OpenFile -------------------------------------
+    enum class OpenOutcome { Refused, Registered, Read };
+    OpenOutcome BringFileIn(const quorvane::OpenRequest& request);
+    std::optional<QString> AskPathToOpen();  // none when the dialog is cancelled
+    bool ReadProjectToOpen(const QString& path, quorvane::ReadResult& read);
+    // False when the active tab's swap file could not be written.
+    bool RegisterOpenedFile(const QString& path, bool newFile);
+    void ShowOpenedFile(const quorvane::ReadResult& read);
+    // New File: its tab (false when the open file's swap could not be
+    // written), then the cleared canvas and lists.
+    bool StartNewFileTab();
+    void ClearForNewFile();
+
     void CreateMenus();
     void CreateControls();
     void CreateToolBar();

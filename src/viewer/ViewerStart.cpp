@@ -15,7 +15,6 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
 {
     KeepEditorLayout();  // for the operator's mode key
     ViewerMode = true;
-    OpenWithoutDialog = true;
     // The viewer's tool bar and hidden menus, also when no file opens.
     SetCommandAvailability(true, true);
     FileTabs->hide();
@@ -24,18 +23,12 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
     setWindowTitle(QStringLiteral("Picture Quorvane"));
 
     const QStringList fields = SplitCommandLine(commandLine);
-    auto stop = [this] {
-        FileToOpen.clear();
-        OpenWithoutDialog = false;
-    };
-
-    FileToOpen = fields.value(0);
-    // The file's own name, so that the demo and tutorial projects find their
-    // pictures in the sample folder and the (hidden) tab is named.
-    ActiveFileName = FileToOpen;
+    const QString file = fields.value(0);
     StartTrace("viewer laid out");
-    if (!FileToOpen.isEmpty() && !OpenFile())
-        return stop();
+    // The file goes by its own name, so that the demo and tutorial projects
+    // find their pictures in the sample folder and the (hidden) tab is named.
+    if (!file.isEmpty() && !OpenFile({.Path = file, .ActiveName = file}))
+        return;
     StartTrace("file opened, scene shown");
 
     if (fields.size() >= 2) {
@@ -158,7 +151,6 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
     if (MarkerIsStale(folder + QStringLiteral("/abort.txt"), RunStartNs()))
         DeleteMarker(QStringLiteral("abort.txt"));
     const QString failure = WriteMarker(QStringLiteral("busy.txt"), "busy");
-    stop();
     if (!failure.isEmpty()) {
         // The controller waits for busy.txt in vain: its log and the operator
         // are told once.

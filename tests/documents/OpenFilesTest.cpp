@@ -306,6 +306,62 @@ private slots:
         QCOMPARE(f.Tabs(), (QStringList{"pump", "tutor"}));
     }
 
+    void aRefusedTutorialLeavesTheActiveFileAsItWas_data()
+    {
+        QTest::addColumn<bool>("tenFiles");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("tutorial already open") << false << "That file is already open.";
+        QTest::newRow("ten files open")
+            << true
+            << "Only 10 files allowed open at the same time.\r\nClose one or more files before "
+               "opening another.";
+    }
+
+    // The refused open must not rename the active file: its save would write
+    // a tutor.zvq in the working folder, and its pictures would be looked for
+    // in the sample folder.
+    void aRefusedTutorialLeavesTheActiveFileAsItWas()
+    {
+        QFETCH(bool, tenFiles);
+        QFETCH(QString, message);
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        QImage own(60, 20, QImage::Format_RGB32);
+        own.fill(Qt::darkRed);
+        const QString ownPicture = f.Folder.File("zvqs/pump pictures/panel.png");
+        QDir().mkpath(QFileInfo(ownPicture).path());
+        QVERIFY(own.save(ownPicture));
+        f.SamplePicture("panel.png");  // 40 wide, and named alike
+        const QString pump = f.Project("zvqs/pump.zvq", {"Inlet"}, ownPicture);
+        f.Project("zvqs/sample zvqs/tutor.zvq", {"Welcome"}, "panel.png");
+        QVERIFY(f.Open(pump));
+        if (tenFiles) {
+            for (int i = 0; f.Tabs().size() < MaxOpenFiles; ++i)
+                QVERIFY(f.Open(f.Project(QStringLiteral("zvqs/f%1.zvq").arg(i), {"s"})));
+        } else {
+            w.mnuOpenTutorial->trigger();
+            QCOMPARE(f.Tabs().last(), QStringLiteral("tutor"));
+        }
+        f.ClickTab(0);
+        const QString active = w.ActiveFileName;
+        const QString dialog = w.DialogFileName;
+        const QStringList tabs = f.Tabs();
+
+        w.mnuOpenTutorial->trigger();
+        QCOMPARE(f.Plat.Messages.last(), message);
+        QCOMPARE(f.Tabs(), tabs);
+        QCOMPARE(w.ActiveFileName, active);
+        QCOMPARE(w.DialogFileName, dialog);
+
+        w.ShowScene();
+        QCOMPARE(w.PictureWidth, 60.0f * 15);
+        w.CurrentScenes[0].Information = QStringLiteral("saved after the refusal");
+        QVERIFY(w.SaveFile());
+        QCOMPARE(w.DialogFileName, pump);
+        QCOMPARE(ReadProjectFile(pump, f.Folder.Path()).Scenes[0].Information,
+                 QStringLiteral("saved after the refusal"));
+    }
+
     void listKeysChooseScenes_data()
     {
         QTest::addColumn<int>("from");

@@ -98,6 +98,35 @@ private slots:
         QCOMPARE(OpenFileCount(QStringList{QString()}), 0);
     }
 
+    void openRefusals_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("swap");
+        QTest::addColumn<int>("refusal");
+        const int none = int(OpenRefusal::None), ten = int(OpenRefusal::TenFiles),
+                  open = int(OpenRefusal::AlreadyOpen), silent = int(OpenRefusal::Silent);
+        QTest::newRow("room left") << 9 << "/d/new.zvq" << false << none;
+        QTest::newRow("tenth tab full") << 10 << "/d/new.zvq" << false << ten;
+        QTest::newRow("full, but the full message first") << 10 << "/a/PUMP.zvq" << false << ten;
+        QTest::newRow("a new file fits the tenth tab") << 10 << "New3.zvq" << false << none;
+        QTest::newRow("new is letter case") << 10 << "new3.zvq" << false << ten;
+        QTest::newRow("a swap goes back into its tab") << 10 << "/a/Pump_temp.bak" << true << none;
+        QTest::newRow("already open") << 2 << "/a/pump.ZVQ" << false << open;
+        QTest::newRow("swap with the path of an open file") << 10 << "/b/fan.zvq" << true << open;
+        QTest::newRow("no path") << 1 << "" << false << silent;
+    }
+
+    void openRefusals()
+    {
+        QFETCH(int, tabs);
+        QFETCH(QString, path);
+        QFETCH(bool, swap);
+        QFETCH(int, refusal);
+        const QStringList paths{"/a/Pump.zvq", "/b/fan.zvq", QString()};
+        QCOMPARE(int(RefusalOf(paths, tabs, path, swap)), refusal);
+    }
+
     void pathsInMessages()
     {
         const QString normal = "/data/" + QString(MaxPathInMessage - 15, u'n') + "/pump.zvq";

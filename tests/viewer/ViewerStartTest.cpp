@@ -48,7 +48,6 @@ private slots:
         QVERIFY(!w.TimeOutEnabled && w.txtTimeOut->isHidden());
         QCOMPARE(f.Folder.Read("busy.txt"), QByteArray("busy\r\n"));
         QVERIFY(!f.Folder.Exists("abort.txt") && !f.Folder.Exists("TIMEOUT.txt"));
-        QVERIFY(!w.OpenWithoutDialog && w.FileToOpen.isEmpty());
         w.Timer3_Timer();
         QVERIFY(w.cmdOK->isDefault());
         QVERIFY(w.AbortWatch);  // the program folder is watched from here on
@@ -298,7 +297,6 @@ private slots:
         QVERIFY2(f.Plat.Messages[0].startsWith(told) && f.Plat.Messages[0].size() > told.size(),
                  qPrintable(f.Plat.Messages[0]));
         QVERIFY(!w.cmdOK->isHidden());
-        QVERIFY(!w.OpenWithoutDialog && w.FileToOpen.isEmpty());
     }
 
     void aFileThatDoesNotOpenWritesNoBusyMarker()
@@ -311,7 +309,6 @@ private slots:
         QVERIFY(!missing.Folder.Exists("busy.txt"));
         QCOMPARE(w.lstSceneNames->count(), 0);
         QVERIFY(missing.Plat.Messages.value(0).startsWith(QStringLiteral("Cannot open ")));
-        QVERIFY(!w.OpenWithoutDialog);
 
         // A path of a megabyte is cut in its middle, so the box fits the screen.
         MainWindowFixture huge;
