@@ -10,18 +10,6 @@ using namespace quorvane;
 
 namespace {
 
-void RunSizeCommand(frmMain& w, const QString& sizeText)
-{
-    if (sizeText == QLatin1String("75%"))
-        w.mnu75_Click();
-    else if (sizeText == QLatin1String("125%"))
-        w.mnu125_Click();
-    else if (sizeText == QLatin1String("200%"))
-        w.mnu200_Click();
-    else
-        w.mnu100_Click();
-}
-
 void AddArrow(frmMain& w, Scene& s)
 {
     // A deleted arrow is taken again before a new element is made.
@@ -36,9 +24,9 @@ void AddArrow(frmMain& w, Scene& s)
         s.ArrowVisible[k] = true;
         s.ArrowText[k].clear();
         a->setToolTip(QString());
-        const int side = ArrowSide(w.DefaultArrowSize);
-        w.SetTwips(a, 10, 10, side, side);
-        s.ArrowSizeArray[k] = NormalArrowSize(w.DefaultArrowSize);
+        const ArrowSize& size = ArrowSizeOf(w.DefaultArrowSize);
+        w.SetTwips(a, 10, 10, size.Side, size.Side);
+        s.ArrowSizeArray[k] = QLatin1String(size.Text);
         a->raise();
         a->show();
         return;
@@ -59,7 +47,7 @@ void AddArrow(frmMain& w, Scene& s)
     s.ArrowVisible[k] = true;
     s.ArrowSizeArray[k] = w.DefaultArrowSize;
     w.SelectedIndex = qint16(k);
-    RunSizeCommand(w, w.DefaultArrowSize);
+    w.SetArrowSize(ArrowSizeOf(w.DefaultArrowSize));
     s.ArrowStartLeftArray[k] = NotPlaced;
     s.ArrowStartTopArray[k] = NotPlaced;
 }
@@ -97,12 +85,12 @@ void frmMain::StoreArrowPosition(int i)
     s->ArrowStartTopArray[i] = *top;
 }
 
-void frmMain::ArrowCommand(qint16 selector)
+void frmMain::ArrowCommand(ArrowAction action)
 {
     Scene* s = CanvasScene();
-    if (!s || selector < 0 || selector > 10)
+    if (!s)
         return;
-    if (selector == 0) {
+    if (action == ArrowAction::Add) {
         AddArrow(*this, *s);
         return;
     }
@@ -113,30 +101,32 @@ void frmMain::ArrowCommand(qint16 selector)
     // Colours and directions: a command whose icon cannot be read changes
     // nothing, so the record still describes what is shown.
     static const struct {
-        qint16 selector;
+        ArrowAction action;
         const char* word;
         const char* text;
-    } colours[] = {{1, "green", "Green"},
-                   {2, "red", "Red"},
-                   {3, "yellow", "Yellow"},
-                   {10, "blue", "Blue"}},
-      directions[] = {
-          {4, "down", "Down"}, {5, "up", "Up"}, {6, "left", "Left"}, {7, "right", "Right"}};
+    } colours[] = {{ArrowAction::Green, "green", "Green"},
+                   {ArrowAction::Red, "red", "Red"},
+                   {ArrowAction::Yellow, "yellow", "Yellow"},
+                   {ArrowAction::Blue, "blue", "Blue"}},
+      directions[] = {{ArrowAction::Down, "down", "Down"},
+                      {ArrowAction::Up, "up", "Up"},
+                      {ArrowAction::Left, "left", "Left"},
+                      {ArrowAction::Right, "right", "Right"}};
     for (const auto& c : colours)
-        if (c.selector == selector) {
+        if (c.action == action) {
             if (SetArrowIcon(i,
                              ColourCommandIcon(QLatin1String(c.word), s->ArrowDirectionArray[i])))
                 s->ArrowColorArray[i] = QLatin1String(c.text);
             return;
         }
     for (const auto& d : directions)
-        if (d.selector == selector) {
+        if (d.action == action) {
             if (SetArrowIcon(i, DirectionCommandIcon(QLatin1String(d.word), s->ArrowColorArray[i])))
                 s->ArrowDirectionArray[i] = QLatin1String(d.text);
             return;
         }
 
-    if (selector == 8) {
+    if (action == ArrowAction::Blink) {
         if (!Timer1->isActive())
             Timer1->start();
         if (s->ArrowBlinkingArray[i]) {
@@ -149,31 +139,25 @@ void frmMain::ArrowCommand(qint16 selector)
         return;
     }
 
-    // 9: delete. The element stays loaded and keeps its looks for reuse.
-    imgArrow[i]->hide();
-    s->ArrowVisible[i] = false;
-    s->ArrowStartLeftArray[i] = NotPlaced;
-    s->ArrowStartTopArray[i] = NotPlaced;
+    // The element stays loaded and keeps its looks for reuse. A value that
+    // names no command does nothing.
+    if (action == ArrowAction::Delete) {
+        imgArrow[i]->hide();
+        s->ArrowVisible[i] = false;
+        s->ArrowStartLeftArray[i] = NotPlaced;
+        s->ArrowStartTopArray[i] = NotPlaced;
+    }
 }
 
-void frmMain::mnu75_Click()
+void frmMain::SetArrowSize(const ArrowSize& size)
 {
-    SetArrowSize(360, QStringLiteral("75%"));
-}
-
-void frmMain::mnu100_Click()
-{
-    SetArrowSize(480, QStringLiteral("100%"));
-}
-
-void frmMain::mnu125_Click()
-{
-    SetArrowSize(600, QStringLiteral("125%"));
-}
-
-void frmMain::mnu200_Click()
-{
-    SetArrowSize(960, QStringLiteral("200%"));
+    // The corner stays; the stored place is not touched.
+    Scene* s = CanvasScene();
+    if (!s || SelectedIndex < 1 || SelectedIndex >= imgArrow.size())
+        return;
+    SetTwips(imgArrow[SelectedIndex], std::nullopt, std::nullopt, size.Side, size.Side);
+    if (SelectedIndex < s->ArrowSizeArray.size())
+        s->ArrowSizeArray[SelectedIndex] = QLatin1String(size.Text);
 }
 
 void frmMain::Timer1_Timer()

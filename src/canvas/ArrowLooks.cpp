@@ -17,23 +17,44 @@ QString BlinkDirectionWord(const QString& direction)
 
 }  // namespace
 
+ArrowAction DirectionAction(const QString& direction)
+{
+    if (direction == QLatin1String("Down"))
+        return ArrowAction::Down;
+    if (direction == QLatin1String("Up"))
+        return ArrowAction::Up;
+    if (direction == QLatin1String("Left"))
+        return ArrowAction::Left;
+    return ArrowAction::Right;
+}
+
+ArrowAction ColourAction(const QString& colour)
+{
+    if (colour == QLatin1String("Green"))
+        return ArrowAction::Green;
+    if (colour == QLatin1String("Red"))
+        return ArrowAction::Red;
+    if (colour == QLatin1String("Blue"))
+        return ArrowAction::Blue;
+    return ArrowAction::Yellow;
+}
+
+const ArrowSize& ArrowSizeOf(const QString& sizeText)
+{
+    for (const ArrowSize& size : ArrowSizes)
+        if (sizeText == QLatin1String(size.Text))
+            return size;
+    return ArrowSizes[1];
+}
+
 QString NormalArrowSize(const QString& sizeText)
 {
-    for (const char* known : {"75%", "125%", "200%"})
-        if (sizeText == QLatin1String(known))
-            return sizeText;
-    return QStringLiteral("100%");
+    return QLatin1String(ArrowSizeOf(sizeText).Text);
 }
 
 int ArrowSide(const QString& sizeText)
 {
-    if (sizeText == QLatin1String("75%"))
-        return 360;
-    if (sizeText == QLatin1String("125%"))
-        return 600;
-    if (sizeText == QLatin1String("200%"))
-        return 960;
-    return 480;
+    return ArrowSizeOf(sizeText).Side;
 }
 
 QString ArrowIconFile(const QString& colourWord, const QString& directionWord)

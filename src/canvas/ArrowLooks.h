@@ -2,12 +2,40 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace quorvane {
 
-// Arrow sizes: the stored text and the side of the square element in twips.
+// The arrow commands, numbered by their selectors.
+enum class ArrowAction : qint16 {
+    Add = 0,
+    Green = 1,
+    Red = 2,
+    Yellow = 3,
+    Down = 4,
+    Up = 5,
+    Left = 6,
+    Right = 7,
+    Blink = 8,
+    Delete = 9,
+    Blue = 10,
+};
+
+// The commands that give an arrow its stored direction and colour: any other
+// direction text turns it right, any other colour makes it yellow.
+ArrowAction DirectionAction(const QString& direction);
+ArrowAction ColourAction(const QString& colour);
+
+// The arrow sizes: the stored text and the side of the square element in twips.
+struct ArrowSize {
+    const char* Text;
+    qint16 Side;
+};
+inline constexpr std::array<ArrowSize, 4> ArrowSizes{
+    {{"75%", 360}, {"100%", 480}, {"125%", 600}, {"200%", 960}}};
 // Any text other than "75%", "125%" and "200%" counts as "100%".
+const ArrowSize& ArrowSizeOf(const QString& sizeText);
 QString NormalArrowSize(const QString& sizeText);
 int ArrowSide(const QString& sizeText);
 

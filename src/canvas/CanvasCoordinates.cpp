@@ -1,5 +1,7 @@
 #include "canvas/CanvasCoordinates.h"
 
+#include "canvas/ArrowLooks.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -69,13 +71,7 @@ qint16 RoundToInt16(double value)
 
 TipOffset ArrowTipOffset(const QString& sizeText, const QString& direction)
 {
-    qint16 side = 480;
-    if (sizeText == QLatin1String("75%"))
-        side = 360;
-    else if (sizeText == QLatin1String("125%"))
-        side = 600;
-    else if (sizeText == QLatin1String("200%"))
-        side = 960;
+    const qint16 side = ArrowSizeOf(sizeText).Side;
     const qint16 half = side / 2;
     if (direction == QLatin1String("Right"))
         return {side, half};

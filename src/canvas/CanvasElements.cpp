@@ -89,16 +89,6 @@ bool frmMain::SetArrowIcon(int i, const QString& fileName)
     return true;
 }
 
-void frmMain::SetArrowSize(int side, const QString& sizeText)
-{
-    Scene* s = CanvasScene();
-    if (!s || SelectedIndex < 1 || SelectedIndex >= imgArrow.size())
-        return;
-    SetTwips(imgArrow[SelectedIndex], std::nullopt, std::nullopt, side, side);
-    if (SelectedIndex < s->ArrowSizeArray.size())
-        s->ArrowSizeArray[SelectedIndex] = sizeText;
-}
-
 bool frmMain::SetCanvasPicture(const QString& path)
 {
     const auto image = ReadPictureFile(path);

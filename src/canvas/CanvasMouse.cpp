@@ -9,6 +9,9 @@
 
 #include "ui/frmMain.h"
 
+using quorvane::ArrowAction;
+using quorvane::ArrowSizes;
+
 namespace {
 
 const QString ElementFormat = QStringLiteral("application/x-quorvane-canvas-element");
@@ -143,31 +146,38 @@ void frmMain::ConnectCanvasHandlers()
     Timer1->setInterval(500);
 
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-    connect(cmdAddArrow, &QPushButton::clicked, this, [this] { ArrowCommand(0); });
-    connect(mnuAddArrow, &QAction::triggered, this, [this] { ArrowCommand(0); });
+    connect(cmdAddArrow, &QPushButton::clicked, this, [this] { ArrowCommand(ArrowAction::Add); });
+    connect(mnuAddArrow, &QAction::triggered, this, [this] { ArrowCommand(ArrowAction::Add); });
     const struct {
         QAction* item;
-        qint16 selector;
-        bool storesPlace;
+        ArrowAction action;
+        bool storesPlace;  // a turn moves the tip
     } arrowItems[] = {
-        {mnuGreen, 1, false},           {mnuRed, 2, false},          {mnuYellow, 3, false},
-        {mnuRotateArrowDown, 4, true},  {mnuRotateArrowUp, 5, true}, {mnuRotateArrowLeft, 6, true},
-        {mnuRotateArrowRight, 7, true}, {mnublinking, 8, false},     {mnuDeleteArrow, 9, false},
-        {mnuBlue, 10, false},
+        {mnuGreen, ArrowAction::Green, false},
+        {mnuRed, ArrowAction::Red, false},
+        {mnuYellow, ArrowAction::Yellow, false},
+        {mnuBlue, ArrowAction::Blue, false},
+        {mnuRotateArrowDown, ArrowAction::Down, true},
+        {mnuRotateArrowUp, ArrowAction::Up, true},
+        {mnuRotateArrowLeft, ArrowAction::Left, true},
+        {mnuRotateArrowRight, ArrowAction::Right, true},
+        {mnublinking, ArrowAction::Blink, false},
+        {mnuDeleteArrow, ArrowAction::Delete, false},
     };
     for (const auto& a : arrowItems) {
-        const qint16 selector = a.selector;
+        const ArrowAction action = a.action;
         const bool stores = a.storesPlace;
-        connect(a.item, &QAction::triggered, this, [this, selector, stores] {
-            ArrowCommand(selector);
+        connect(a.item, &QAction::triggered, this, [this, action, stores] {
+            ArrowCommand(action);
             if (stores)
                 StoreArrowPosition(SelectedIndex);
         });
     }
-    connect(mnu75, &QAction::triggered, this, [this] { mnu75_Click(); });
-    connect(mnu100, &QAction::triggered, this, [this] { mnu100_Click(); });
-    connect(mnu125, &QAction::triggered, this, [this] { mnu125_Click(); });
-    connect(mnu200, &QAction::triggered, this, [this] { mnu200_Click(); });
+    // The size items, in the order of the size table.
+    const std::array<QAction*, ArrowSizes.size()> sizeItems{mnu75, mnu100, mnu125, mnu200};
+    for (std::size_t k = 0; k < sizeItems.size(); ++k)
+        connect(sizeItems[k], &QAction::triggered, this,
+                [this, k] { SetArrowSize(ArrowSizes[k]); });
     connect(mnuarrowtext, &QAction::triggered, this, [this] { mnuarrowtext_Click(); });
     connect(cmdArrowText, &QPushButton::clicked, this, [this] { cmdArrowText_Click(); });
 

@@ -1,4 +1,5 @@
 // The Defaults menu: colour and size given to arrows added from now on.
+#include "canvas/ArrowLooks.h"
 #include "ui/frmMain.h"
 
 void frmMain::SetDefaultArrowColor(const QString& color)
@@ -10,13 +11,18 @@ void frmMain::SetDefaultArrowColor(const QString& color)
     mnuArrowBlue->setChecked(color == QLatin1String("Blue"));
 }
 
+// The default size items, in the order of the size table.
+std::array<QAction*, quorvane::ArrowSizes.size()> frmMain::DefaultSizeItems() const
+{
+    return {mnuDefault75, mnuDefault100, mnuDefault125, mnuDefault200};
+}
+
 void frmMain::SetDefaultArrowSize(const QString& size)
 {
     DefaultArrowSize = size;
-    mnuDefault75->setChecked(size == QLatin1String("75%"));
-    mnuDefault100->setChecked(size == QLatin1String("100%"));
-    mnuDefault125->setChecked(size == QLatin1String("125%"));
-    mnuDefault200->setChecked(size == QLatin1String("200%"));
+    const auto items = DefaultSizeItems();
+    for (std::size_t k = 0; k < items.size(); ++k)
+        items[k]->setChecked(size == QLatin1String(quorvane::ArrowSizes[k].Text));
 }
 
 void frmMain::ConnectDefaultsMenu()
@@ -27,17 +33,15 @@ void frmMain::ConnectDefaultsMenu()
     } colors[] = {{mnuArrowRed, "Red"},
                   {mnuArrowGreen, "Green"},
                   {mnuArrowYellow, "Yellow"},
-                  {mnuArrowBlue, "Blue"}},
-      sizes[] = {{mnuDefault75, "75%"},
-                 {mnuDefault100, "100%"},
-                 {mnuDefault125, "125%"},
-                 {mnuDefault200, "200%"}};
+                  {mnuArrowBlue, "Blue"}};
     for (const auto& c : colors) {
         const QString value = QString::fromLatin1(c.value);
         connect(c.item, &QAction::triggered, this, [this, value] { SetDefaultArrowColor(value); });
     }
-    for (const auto& s : sizes) {
-        const QString value = QString::fromLatin1(s.value);
-        connect(s.item, &QAction::triggered, this, [this, value] { SetDefaultArrowSize(value); });
+    const auto sizeItems = DefaultSizeItems();
+    for (std::size_t k = 0; k < sizeItems.size(); ++k) {
+        const QString value = QLatin1String(quorvane::ArrowSizes[k].Text);
+        connect(sizeItems[k], &QAction::triggered, this,
+                [this, value] { SetDefaultArrowSize(value); });
     }
 }

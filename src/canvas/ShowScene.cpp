@@ -2,6 +2,7 @@
 // state, scene text and zoom. The viewport stays hidden while the scene is
 // built, so the finished scene appears at once.
 #include <QDir>
+#include <QScopedValueRollback>
 
 #include "canvas/CanvasCoordinates.h"
 #include "canvas/SceneTextFont.h"
@@ -64,17 +65,42 @@ void frmMain::MissingPicture()
 
 void frmMain::ShowScene()
 {
-    ShowingScene = true;
+    // 1-2
+    const QScopedValueRollback showing(ShowingScene, true);
     Plat.SetBusyPointer(true);
     UnloadCanvasElements();
     if (!CanvasScene()) {
         if (!ClosingFile)
             Plat.SetBusyPointer(false);
-        ShowingScene = false;
         return;
     }
+    // 4-9
+    if (!ShowScenePicture())
+        return;
+    // 10-11
+    const int n = CanvasScene()->ArrowBound();
+    CanvasScene()->SizeArrowArrays(n);
+    for (int i = 1; i <= n; ++i)
+        ShowSceneArrow(i);
+    const int m = CanvasScene()->TagBound();
+    CanvasScene()->SizeTagArrays(m);
+    for (int i = 1; i <= m; ++i)
+        ShowSceneTag(i);
+    // 12-16
+    ApplySceneScrollState();
+    ShowSceneText();
+    ReplaySceneZoom();
+    // 17
+    if (!ClosingFile && !SwitchingTabs)
+        Picture2->show();
+    lstSceneNames->setFocus();
+    SuppressScrollEvents = false;
+    if (!ClosingFile)
+        Plat.SetBusyPointer(false);
+}
 
-    // Picture
+bool frmMain::ShowScenePicture()
+{
     Picture2->hide();
     const QString home = Plat.ProgramFolder();
     const QString project = FileNameOfPath(ActiveFileName);
@@ -85,91 +111,75 @@ void frmMain::ShowScene()
     TakeNaturalPictureSize();
     if (!loaded)
         MissingPicture();
-    if (!CanvasScene()) {
-        ShowingScene = false;
-        return;
-    }
+    if (!CanvasScene())
+        return false;
     SetTwips(Image1, CanvasScene()->Image1Left, CanvasScene()->Image1Top);
+    return true;
+}
 
-    // Arrows, each rebuilt through the commands that make it, which also store
-    // the normal form of an unknown size, direction or colour text.
-    const int n = CanvasScene()->ArrowBound();
-    CanvasScene()->SizeArrowArrays(n);
-    for (int i = 1; i <= n; ++i) {
-        SelectedIndex = qint16(i);
-        QLabel* a = LoadArrowElement();
-        ++ArrowCount;
-        a->raise();
-        const QString size = CanvasScene()->ArrowSizeArray[i];
-        if (size == QLatin1String("75%"))
-            mnu75_Click();
-        else if (size == QLatin1String("200%"))
-            mnu200_Click();
-        else if (size == QLatin1String("125%"))
-            mnu125_Click();
-        else
-            mnu100_Click();
-        const Scene& s = *CanvasScene();
-        a->setVisible(s.ArrowVisible[i]);
-        if (s.ArrowStartLeftArray[i] != NotPlaced)
-            PlaceCanvasElement(a, double(s.ArrowStartLeftArray[i]) - s.HorizValue,
-                               double(s.ArrowStartTopArray[i]) - s.VertValue);
-        if (s.ArrowBlinkingArray[i]) {
-            CanvasScene()->ArrowBlinkingArray[i] = false;
-            ArrowCommand(8);
-        }
-        const QString direction = CanvasScene()->ArrowDirectionArray[i];
-        ArrowCommand(direction == QLatin1String("Down")   ? 4
-                     : direction == QLatin1String("Up")   ? 5
-                     : direction == QLatin1String("Left") ? 6
-                                                          : 7);
-        const QString colour = CanvasScene()->ArrowColorArray[i];
-        ArrowCommand(colour == QLatin1String("Green")  ? 1
-                     : colour == QLatin1String("Red")  ? 2
-                     : colour == QLatin1String("Blue") ? 10
-                                                       : 3);
-        a->setToolTip(CanvasScene()->ArrowText[i]);
+// Arrow i is rebuilt through the commands that make it, which also store the
+// normal form of an unknown size, direction or colour text.
+void frmMain::ShowSceneArrow(int i)
+{
+    SelectedIndex = qint16(i);
+    QLabel* a = LoadArrowElement();
+    ++ArrowCount;
+    a->raise();
+    SetArrowSize(ArrowSizeOf(CanvasScene()->ArrowSizeArray[i]));
+    const Scene& s = *CanvasScene();
+    a->setVisible(s.ArrowVisible[i]);
+    if (s.ArrowStartLeftArray[i] != NotPlaced)
+        PlaceCanvasElement(a, double(s.ArrowStartLeftArray[i]) - s.HorizValue,
+                           double(s.ArrowStartTopArray[i]) - s.VertValue);
+    if (s.ArrowBlinkingArray[i]) {
+        CanvasScene()->ArrowBlinkingArray[i] = false;
+        ArrowCommand(ArrowAction::Blink);
     }
+    ArrowCommand(DirectionAction(CanvasScene()->ArrowDirectionArray[i]));
+    ArrowCommand(ColourAction(CanvasScene()->ArrowColorArray[i]));
+    a->setToolTip(CanvasScene()->ArrowText[i]);
+}
 
-    // Tags
-    const int m = CanvasScene()->TagBound();
-    CanvasScene()->SizeTagArrays(m);
-    for (int i = 1; i <= m; ++i) {
-        SelectedIndex = qint16(i);
-        QLabel* g = LoadTagElement();
-        ++TagCount;
-        g->raise();
-        const Scene& s = *CanvasScene();
-        g->setVisible(s.TagVisible[i]);
-        SetTagCaption(g, s.TagVerbage[i].isEmpty() ? QStringLiteral("TAG") : s.TagVerbage[i]);
-        g->setToolTip(s.TagToolTip[i]);
-        if (s.lblTagStartLeft[i] == NotPlaced)
-            PlaceCanvasElement(g, 10, 10);
-        else
-            PlaceCanvasElement(g, double(s.lblTagStartLeft[i]) - s.HorizValue,
-                               double(s.lblTagStartTop[i]) - s.VertValue);
-    }
+void frmMain::ShowSceneTag(int i)
+{
+    SelectedIndex = qint16(i);
+    QLabel* g = LoadTagElement();
+    ++TagCount;
+    g->raise();
+    const Scene& s = *CanvasScene();
+    g->setVisible(s.TagVisible[i]);
+    SetTagCaption(g, s.TagVerbage[i].isEmpty() ? QStringLiteral("TAG") : s.TagVerbage[i]);
+    g->setToolTip(s.TagToolTip[i]);
+    if (s.lblTagStartLeft[i] == NotPlaced)
+        PlaceCanvasElement(g, 10, 10);
+    else
+        PlaceCanvasElement(g, double(s.lblTagStartLeft[i]) - s.HorizValue,
+                           double(s.lblTagStartTop[i]) - s.VertValue);
+}
 
-    // Scroll bars: every change event these cause is swallowed.
-    {
-        const Scene s = *CanvasScene();
-        const auto quietly = [this](const auto& assign) {
-            SuppressScrollEvents = true;
-            assign();
-        };
-        quietly([&] { hsbMovePicHoriz->setMaximum(s.HorizMax); });
-        quietly([&] { hsbMovePicHoriz->setMinimum(s.HorizMin); });
-        quietly([&] { hsbMovePicHoriz->setSingleStep(qMax<int>(0, s.HorizChange)); });
-        quietly([&] { SetBarValue(hsbMovePicHoriz, s.HorizValue); });
-        quietly([&] { hsbMovePicVert->setMaximum(s.VertMax); });
-        quietly([&] { hsbMovePicVert->setMinimum(s.VertMin); });
-        quietly([&] { hsbMovePicVert->setSingleStep(qMax<int>(0, s.VertChange)); });
-        quietly([&] { SetBarValue(hsbMovePicVert, s.VertValue); });
-    }
+void frmMain::ApplySceneScrollState()
+{
+    // Every change event these cause is swallowed.
+    const Scene s = *CanvasScene();
+    const auto quietly = [this](const auto& assign) {
+        SuppressScrollEvents = true;
+        assign();
+    };
+    quietly([&] { hsbMovePicHoriz->setMaximum(s.HorizMax); });
+    quietly([&] { hsbMovePicHoriz->setMinimum(s.HorizMin); });
+    quietly([&] { hsbMovePicHoriz->setSingleStep(qMax<int>(0, s.HorizChange)); });
+    quietly([&] { SetBarValue(hsbMovePicHoriz, s.HorizValue); });
+    quietly([&] { hsbMovePicVert->setMaximum(s.VertMax); });
+    quietly([&] { hsbMovePicVert->setMinimum(s.VertMin); });
+    quietly([&] { hsbMovePicVert->setSingleStep(qMax<int>(0, s.VertChange)); });
+    quietly([&] { SetBarValue(hsbMovePicVert, s.VertValue); });
     CurrentPicturePath = CanvasScene()->PicName;
     SuppressScrollEvents = false;
+}
 
-    // Scene text, in its own font or, when empty, in the font dialog's.
+// The scene text, in its own font or, when empty, in the font dialog's.
+void frmMain::ShowSceneText()
+{
     {
         const Scene& s = *CanvasScene();
         QFont font = txtOperatorMsg->font();
@@ -202,28 +212,21 @@ void frmMain::ShowScene()
     centred.setAlignment(Qt::AlignCenter);
     txtOperatorMsg->document()->setDefaultTextOption(centred);
     ShowBoxText(txtOperatorMsg, CanvasScene()->SceneText);
+}
 
-    // Zoom, replayed step by step. A count beyond the steps the zoom commands
-    // can make is held to them, so no record can make the display run away.
-    {
-        Scene* s = CanvasScene();
-        s->ZoomBuffer = qBound(MinZoomBuffer, s->ZoomBuffer, MaxZoomBuffer);
-        const int steps = s->ZoomBuffer;
-        for (int k = 0; k < qAbs(steps); ++k) {
-            SuppressScrollEvents = true;
-            ReplayingZoom = true;
-            if (steps > 0)
-                cmdZoom_Click();
-            else
-                cmdUnZoom_Click();
-        }
+// The zoom, replayed step by step. A count beyond the steps the zoom commands
+// can make is held to them, so no record can make the display run away.
+void frmMain::ReplaySceneZoom()
+{
+    Scene* s = CanvasScene();
+    s->ZoomBuffer = qBound(MinZoomBuffer, s->ZoomBuffer, MaxZoomBuffer);
+    const int steps = s->ZoomBuffer;
+    for (int k = 0; k < qAbs(steps); ++k) {
+        SuppressScrollEvents = true;
+        ReplayingZoom = true;
+        if (steps > 0)
+            cmdZoom_Click();
+        else
+            cmdUnZoom_Click();
     }
-
-    if (!ClosingFile && !SwitchingTabs)
-        Picture2->show();
-    lstSceneNames->setFocus();
-    SuppressScrollEvents = false;
-    if (!ClosingFile)
-        Plat.SetBusyPointer(false);
-    ShowingScene = false;
 }

@@ -21,20 +21,8 @@ bool frmMain::SaveFile(SaveTarget target)
         return false;  // nothing to save without a file
     const QString home = Plat.ProgramFolder();
     const int active = FileTabs->currentIndex();
-    auto failureExit = [&]() {
-        if (FileIsOpen())
-            SetCommandAvailability(true, true);
-        if (!SwitchingTabs && !LoadingFile)
-            Plat.SetBusyPointer(false);
-        return false;
-    };
-    auto refusalExit = [&]() {
-        DialogFileName.clear();
-        ActiveFileName.clear();
-        return false;
-    };
 
-    // A swap file is named by the caller's request, not by its name: a
+    // 3: a swap file is named by the caller's request, not by its name: a
     // project called "plans.bak" is written where it lives.
     const bool toSwap = target == SaveTarget::Swap;
     const QString name = FileNameOfPath(ActiveFileName);
@@ -42,57 +30,33 @@ bool frmMain::SaveFile(SaveTarget target)
         ActiveFileName = home + QLatin1Char('/') + name;  // swap files live here
     const bool ask = ActiveFileName.isEmpty() || (!toSwap && name.startsWith(QLatin1String("New")));
 
+    // 4-5
     if (ask) {
-        DialogFileName.clear();
-        SetCommandAvailability(false, false);
-        QString chosen = Plat.SaveFileName(OpenDialogFolder, SaveFilter);
-        SetCommandAvailability(true, true);
-        if (chosen.isEmpty())
-            return failureExit();
-        // A name typed without a kind gets the project kind, or the open
-        // dialog, which lists project files only, would never show it again.
-        if (!FileNameOfPath(chosen).contains(QLatin1Char('.')))
-            chosen += QStringLiteral(".zvq");
-        ActiveFileName = chosen;
-        if (PathOpenInOtherTab(OpenFilePaths, active, chosen)) {
-            Plat.MsgBox(QStringLiteral("Cannot save. That filename is in use."));
-            return refusalExit();
+        switch (AskSaveName(active)) {
+        case SaveNaming::Chosen:
+            break;
+        case SaveNaming::Cancelled:
+            return SaveFailed();
+        case SaveNaming::Refused:
+            DialogFileName.clear();
+            ActiveFileName.clear();
+            return false;
         }
-        const QString upper = FileNameOfPath(chosen).toUpper();
-        if (upper.startsWith(QLatin1String("NEW")) || upper.startsWith(QLatin1String("TUTOR"))) {
-            Plat.MsgBox(QStringLiteral("Choose a name that does not start with 'New'or 'Tutor'"));
-            return refusalExit();
-        }
-        if (QFileInfo::exists(chosen) && chosen != OpenFilePaths.value(active)
-            && Plat.MsgBox(QStringLiteral("File Already Exists. Overwrite file?"),
-                           Platform::Buttons::OkCancel)
-                   != Platform::Answer::Ok)
-            return refusalExit();
-        DialogFileName = chosen;
     } else {
         DialogFileName = ActiveFileName;
     }
 
-    if (!DialogFileName.isEmpty()) {
-        Plat.SetBusyPointer(true);
-        // The table always holds at least one scene, so a file holds one record.
-        const WriteResult written = WriteProjectFile(
-            DialogFileName, CurrentScenes, int(CurrentScenes.size()), TwipsPerPixelX,
-            toSwap ? LinkHandling::ReplaceLink : LinkHandling::WriteTarget);
-        if (!written.Ok) {
-            // The old file is whole and the scenes are still in memory; say so.
-            Plat.SetBusyPointer(false);
-            Plat.MsgBox(QStringLiteral("Cannot save ") + ElidedPath(DialogFileName) + NewLine
-                        + written.Reason);
-            return failureExit();
-        }
-    }
+    // 6
+    if (!DialogFileName.isEmpty() && !WriteActiveScenes(toSwap))
+        return SaveFailed();
+
     // A new file takes its name only once it was written under it.
     if (ask && FileTabs->tabText(active).toUpper().startsWith(QLatin1String("NEW"))) {
         FileTabs->setTabText(active, ShortTabCaption(FileNameOfPath(DialogFileName)));
         OpenFilePaths[active] = DialogFileName;
         AssignSwapName(active, DialogFileName);
     }
+    // 7-10
     if (!SwitchingTabs && !LoadingFile)
         Plat.SetBusyPointer(false);
     RevertScenes = CurrentScenes;
@@ -101,6 +65,62 @@ bool frmMain::SaveFile(SaveTarget target)
     if (FileIsOpen())
         SetCommandAvailability(true, true);
     return true;
+}
+
+bool frmMain::SaveFailed()
+{
+    if (FileIsOpen())
+        SetCommandAvailability(true, true);
+    if (!SwitchingTabs && !LoadingFile)
+        Plat.SetBusyPointer(false);
+    return false;
+}
+
+frmMain::SaveNaming frmMain::AskSaveName(int active)
+{
+    DialogFileName.clear();
+    SetCommandAvailability(false, false);
+    QString chosen = Plat.SaveFileName(OpenDialogFolder, SaveFilter);
+    SetCommandAvailability(true, true);
+    if (chosen.isEmpty())
+        return SaveNaming::Cancelled;
+    // A name typed without a kind gets the project kind, or the open
+    // dialog, which lists project files only, would never show it again.
+    if (!FileNameOfPath(chosen).contains(QLatin1Char('.')))
+        chosen += QStringLiteral(".zvq");
+    ActiveFileName = chosen;
+    if (PathOpenInOtherTab(OpenFilePaths, active, chosen)) {
+        Plat.MsgBox(QStringLiteral("Cannot save. That filename is in use."));
+        return SaveNaming::Refused;
+    }
+    const QString upper = FileNameOfPath(chosen).toUpper();
+    if (upper.startsWith(QLatin1String("NEW")) || upper.startsWith(QLatin1String("TUTOR"))) {
+        Plat.MsgBox(QStringLiteral("Choose a name that does not start with 'New'or 'Tutor'"));
+        return SaveNaming::Refused;
+    }
+    if (QFileInfo::exists(chosen) && chosen != OpenFilePaths.value(active)
+        && Plat.MsgBox(QStringLiteral("File Already Exists. Overwrite file?"),
+                       Platform::Buttons::OkCancel)
+               != Platform::Answer::Ok)
+        return SaveNaming::Refused;
+    DialogFileName = chosen;
+    return SaveNaming::Chosen;
+}
+
+bool frmMain::WriteActiveScenes(bool toSwap)
+{
+    Plat.SetBusyPointer(true);
+    // The table always holds at least one scene, so a file holds one record.
+    const WriteResult written =
+        WriteProjectFile(DialogFileName, CurrentScenes, int(CurrentScenes.size()), TwipsPerPixelX,
+                         toSwap ? LinkHandling::ReplaceLink : LinkHandling::WriteTarget);
+    if (written.Ok)
+        return true;
+    // The old file is whole and the scenes are still in memory; say so.
+    Plat.SetBusyPointer(false);
+    Plat.MsgBox(QStringLiteral("Cannot save ") + ElidedPath(DialogFileName) + NewLine
+                + written.Reason);
+    return false;
 }
 
 void frmMain::SaveFileAs()

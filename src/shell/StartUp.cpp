@@ -23,9 +23,29 @@ qint16 RoundEven16(double v)
 
 void frmMain::StartUp()
 {
-    const QString home = Plat.ProgramFolder();
+    HideViewerControls();     // 1-2
+    ResetFilesAndDefaults();  // 3-12
+    CheckScreen();            // 13-14
+    lblTag[0]->hide();
+    mnuNotOnTop->setChecked(true);
+    mnuOnTop->setChecked(false);
+    SetDefaultArrowColor(QStringLiteral("Red"));
+    LoadWebLinkList();       // 19
+    RunGuardedStartStage();  // 20
+    ResetEmptyCanvas();      // 21-24
 
-    // 1-2: viewer-only controls start hidden.
+    // 25: a controller's command line makes this run a viewer, once: closing
+    // the last file in the editor that the mode key brought up keeps the editor.
+    if (!CommandLine.isEmpty() && !ClosingFile)
+        StartFromCommandLine(CommandLine);
+
+    Timer3->setSingleShot(true);
+    Timer3->start(1);
+}
+
+// Viewer-only controls start hidden.
+void frmMain::HideViewerControls()
+{
     txtTimeOut->hide();
     tmrTimeOut->stop();
     tmrTimeOut->setInterval(1000);
@@ -34,6 +54,11 @@ void frmMain::StartUp()
     cmdLaunchArchive->hide();
     cmdSceneSearch->hide();
     cmdWindowSize->show();
+}
+
+void frmMain::ResetFilesAndDefaults()
+{
+    const QString home = Plat.ProgramFolder();
 
     // 3: swap files of an earlier run.
     const QDir folder(home);
@@ -63,8 +88,10 @@ void frmMain::StartUp()
     mnuCheckMarkSearch->setChecked(true);
     TagOffsetX = 250;
     TagOffsetY = 120;
+}
 
-    // 13: the screen check.
+void frmMain::CheckScreen()
+{
     const QSize screen = Plat.ScreenTwips();
     if (screen.width() < MinimumScreenWidth) {
         Plat.MsgBox(
@@ -73,16 +100,14 @@ void frmMain::StartUp()
     }
     if (screen.width() < HugeScreenWidth)
         mnuHuge->setEnabled(false);  // never enabled again in this run
+}
 
-    lblTag[0]->hide();
-    mnuNotOnTop->setChecked(true);
-    mnuOnTop->setChecked(false);
-    SetDefaultArrowColor(QStringLiteral("Red"));
-
-    // 19: the web-link list must exist.
+// The web-link list must exist.
+void frmMain::LoadWebLinkList()
+{
     // Only a regular file of sane size: a FIFO or device here must not hang
     // or fill the memory before the window exists.
-    const QString linksPath = home + QStringLiteral("/URLNames.txt");
+    const QString linksPath = Plat.ProgramFolder() + QStringLiteral("/URLNames.txt");
     const FileRead links = ReadRegularFile(linksPath, MaxWebLinksFileBytes);
     if (!links.Ok()) {
         QString message = QStringLiteral("Fatal Error: URLnames file missing.");
@@ -92,15 +117,19 @@ void frmMain::StartUp()
         Plat.EndProgram();
     }
     LoadWebLinks(links.Bytes);
+}
 
-    // 20: the guarded stage; any failure here means the arrow folder is missing.
+// Any failure here means the arrow folder is missing.
+void frmMain::RunGuardedStartStage()
+{
     lblSceneName->hide();
     UpdateHistory(false, false, true, HistoryMode::Active, 0);
     if (!ClosingFile) {
         SetWindowTwips(std::nullopt, std::nullopt, 11460, 8800);
         ArrangeWindow(false);
     }
-    if (!ReadRegularFile(home + QStringLiteral("/arrows/red right arrow.ico"), MaxPictureBytes)
+    if (!ReadRegularFile(Plat.ProgramFolder() + QStringLiteral("/arrows/red right arrow.ico"),
+                         MaxPictureBytes)
              .Ok()) {
         Plat.MsgBox(QStringLiteral("Cannot locate Arrow folder. The Arrow folder must reside in "
                                    "the same folder as this application."));
@@ -120,8 +149,11 @@ void frmMain::StartUp()
     frmSceneSave->hide();
     NewLine = QStringLiteral("\r\n");
     Timer1->stop();
+}
 
-    // 21: scroll ranges for the empty canvas.
+// The scroll ranges of the empty canvas, and one fresh scene holding them.
+void frmMain::ResetEmptyCanvas()
+{
     const QRectF image = TwipsOf(Image1);
     {
         const QSignalBlocker quietH(hsbMovePicHoriz);
@@ -134,7 +166,6 @@ void frmMain::StartUp()
         hsbMovePicVert->setSingleStep(RoundEven16(image.height() / 100));
     }
 
-    // 22-23: one fresh scene holding that scroll state.
     CurrentScenes = SceneTable{FreshScene()};
     OpenFilePaths = QStringList{QString()};
     TabSwapNames.fill(QString());
@@ -149,14 +180,6 @@ void frmMain::StartUp()
     s.HorizMin = RoundEven16(-image.width());
     s.VertMin = RoundEven16(-image.height());
     CurrentPicturePath = s.PicName;
-
-    // 25: a controller's command line makes this run a viewer, once: closing
-    // the last file in the editor that the mode key brought up keeps the editor.
-    if (!CommandLine.isEmpty() && !ClosingFile)
-        StartFromCommandLine(CommandLine);
-
-    Timer3->setSingleShot(true);
-    Timer3->start(1);
 }
 
 QString frmMain::LinkCaption(const QAction* item)

@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 
+#include "canvas/ArrowLooks.h"
 #include "documents/OpenFiles.h"
 #include "documents/ProjectFile.h"
 #include "model/AppState.h"
@@ -451,6 +452,7 @@ public:
     void ConnectDefaultsMenu();
     void SetDefaultArrowColor(const QString& color);
     void SetDefaultArrowSize(const QString& size);
+    std::array<QAction*, quorvane::ArrowSizes.size()> DefaultSizeItems() const;
 
     // ---- canvas: display, arrows, tags, zoom and scrolling, reset -------------
     bool BlinkPhase = false;      // the next blink tick shows colour when true
@@ -461,11 +463,10 @@ public:
     qint16 ArrowTipOffsetY(int i) const;
     void StoreArrowPosition(int i);
     void StoreTagPosition(int i);
-    void ArrowCommand(qint16 selector);
-    void mnu75_Click();
-    void mnu100_Click();
-    void mnu125_Click();
-    void mnu200_Click();
+    void ArrowCommand(quorvane::ArrowAction action);
+    // The size command on arrow SelectedIndex: the four size items run it,
+    // and so do Add Arrow and ShowScene.
+    void SetArrowSize(const quorvane::ArrowSize& size);
     void Timer1_Timer();
     void mnuarrowtext_Click();
     void cmdArrowText_Click();
@@ -492,7 +493,6 @@ public:
     QLabel* LoadTagElement();
     void SetTagCaption(QLabel* tag, const QString& caption);
     bool SetArrowIcon(int i, const QString& fileName);
-    void SetArrowSize(int side, const QString& sizeText);
     bool SetCanvasPicture(const QString& path);
     QPixmap ArrowFolderPicture(const QString& fileName);
     void PlaceCanvasElement(QWidget* w, double left, double top);
@@ -574,6 +574,37 @@ private:
     // written), then the cleared canvas and lists.
     bool StartNewFileTab();
     void ClearForNewFile();
+
+    // ---- documents: the steps of SaveFile -------------------------------------
+    enum class SaveNaming { Chosen, Cancelled, Refused };
+    // The save dialog and its checks; on Chosen the dialog's FileName is the name.
+    SaveNaming AskSaveName(int active);
+    bool WriteActiveScenes(bool toSwap);  // false, after saying why, when it failed
+    bool SaveFailed();                    // the failure exit: commands back, pointer normal
+
+    // ---- shell: the steps of StartUp ------------------------------------------
+    void HideViewerControls();
+    void ResetFilesAndDefaults();
+    void CheckScreen();  // ends the program on a screen too small
+    void LoadWebLinkList();
+    void RunGuardedStartStage();
+    void ResetEmptyCanvas();
+
+    // ---- viewer: the steps of StartFromCommandLine ----------------------------
+    void ChooseSceneNamed(const QString& name);
+    void ApplyViewerSize(const QStringList& fields);
+    void HideForCorner(const QStringList& fields);
+    void TakeTimeOutField(const QString& field);
+    void LayOutLaunchMode(const QStringList& fields);
+    void WriteStartMarkers();
+
+    // ---- canvas: the steps of ShowScene ---------------------------------------
+    bool ShowScenePicture();  // false when the scene left the table meanwhile
+    void ShowSceneArrow(int i);
+    void ShowSceneTag(int i);
+    void ApplySceneScrollState();
+    void ShowSceneText();
+    void ReplaySceneZoom();
 
     void CreateMenus();
     void CreateControls();

@@ -13,6 +13,7 @@ using namespace quorvane;
 
 void frmMain::StartFromCommandLine(const QString& commandLine)
 {
+    // 1-4
     KeepEditorLayout();  // for the operator's mode key
     ViewerMode = true;
     // The viewer's tool bar and hidden menus, also when no file opens.
@@ -22,6 +23,7 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
     SetWindowTwips(std::nullopt, std::nullopt, 8730, 8700);
     setWindowTitle(QStringLiteral("Picture Quorvane"));
 
+    // 5-6
     const QStringList fields = SplitCommandLine(commandLine);
     const QString file = fields.value(0);
     StartTrace("viewer laid out");
@@ -31,34 +33,56 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
         return;
     StartTrace("file opened, scene shown");
 
-    if (fields.size() >= 2) {
-        const QString wanted = fields[1].toUpper();
-        // No scene is named before a file opens.
-        for (int i = 0; FileIsOpen() && i < CurrentScenes.size(); ++i) {
-            if (CurrentScenes[i].SceneName.toUpper() == wanted) {
-                lstSceneNames->setCurrentRow(i);
-                ChooseListedScene(0);
-                break;
-            }
-        }
-    }
-
-    if (fields.size() >= 3) {
-        if (IsKeyword(fields, 2, "SMALL")) {
-            ArrangeWindow(true);
-            SetWindowTwips(std::nullopt, std::nullopt, 6450, 6600);
-        } else if (IsKeyword(fields, 2, "HUGE")) {
-            mnuHuge_Click();
-            SetWindowTwips(std::nullopt, std::nullopt, 12300, 10350);
-        } else {
-            ArrangeWindow(false);
-            SetWindowTwips(std::nullopt, std::nullopt, 8730, 8350);
-        }
-    }
-
+    // 7-13
+    if (fields.size() >= 2)
+        ChooseSceneNamed(fields[1]);
+    if (fields.size() >= 3)
+        ApplyViewerSize(fields);
     if (IsKeyword(fields, 3, "ONTOP"))
         mnuOnTop_Click();
+    HideForCorner(fields);
+    if (fields.size() >= 6)
+        TakeTimeOutField(fields[5]);
+    if (fields.size() >= 7 && !fields[6].isEmpty())
+        LaunchMode = fields[6];
+    if (fields.size() >= 8 && !fields[7].isEmpty())
+        setWindowTitle(fields[7]);
 
+    // 14-15
+    LayOutLaunchMode(fields);
+    WriteStartMarkers();
+}
+
+void frmMain::ChooseSceneNamed(const QString& name)
+{
+    const QString wanted = name.toUpper();
+    // No scene is named before a file opens.
+    for (int i = 0; FileIsOpen() && i < CurrentScenes.size(); ++i) {
+        if (CurrentScenes[i].SceneName.toUpper() == wanted) {
+            lstSceneNames->setCurrentRow(i);
+            ChooseListedScene(0);
+            break;
+        }
+    }
+}
+
+void frmMain::ApplyViewerSize(const QStringList& fields)
+{
+    if (IsKeyword(fields, 2, "SMALL")) {
+        ArrangeWindow(true);
+        SetWindowTwips(std::nullopt, std::nullopt, 6450, 6600);
+    } else if (IsKeyword(fields, 2, "HUGE")) {
+        mnuHuge_Click();
+        SetWindowTwips(std::nullopt, std::nullopt, 12300, 10350);
+    } else {
+        ArrangeWindow(false);
+        SetWindowTwips(std::nullopt, std::nullopt, 8730, 8350);
+    }
+}
+
+// The window waits hidden until the start places it in its corner.
+void frmMain::HideForCorner(const QStringList& fields)
+{
     bool* corner = IsKeyword(fields, 4, "UL")   ? &PlaceUpperLeft
                    : IsKeyword(fields, 4, "UR") ? &PlaceUpperRight
                    : IsKeyword(fields, 4, "LL") ? &PlaceLowerLeft
@@ -69,39 +93,37 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
         StartHidden = true;
         hide();
     }
+}
 
-    if (fields.size() >= 6) {
-        // A time-out that cannot be read gives no time-out, as an empty field
-        // does, rather than a viewer without OK or busy.txt; one too long to
-        // count counts the longest it can. The controller's log is told.
-        const QString& field = fields[5];
-        const std::optional<TimeOut> timeOut = field.isEmpty() ? std::nullopt : TimeOutOf(field);
-        if (!timeOut) {
-            if (!field.isEmpty())
-                qWarning("%s", qUtf8Printable(QStringLiteral("The time-out \"%1\" is not a number "
-                                                             "of seconds; the viewer has none.")
-                                                  .arg(field)));
-            txtTimeOut->setText(QStringLiteral("Timeout disabled"));
-        } else {
-            if (timeOut->Clamped)
-                qWarning("%s", qUtf8Printable(QStringLiteral("The time-out \"%1\" is longer than "
-                                                             "%2 seconds; the viewer counts down "
-                                                             "from %2.")
-                                                  .arg(field)
-                                                  .arg(MaxTimeOutTicks - 1)));
-            txtTimeOut->show();
-            // A field between -2 and 0 would give no tick at all and never end;
-            // it ends after one second, as 0 does.
-            TimeOutTicks = qMax<qint16>(1, timeOut->Ticks);
-            TimeOutEnabled = true;
-        }
+void frmMain::TakeTimeOutField(const QString& field)
+{
+    // A time-out that cannot be read gives no time-out, as an empty field
+    // does, rather than a viewer without OK or busy.txt; one too long to
+    // count counts the longest it can. The controller's log is told.
+    const std::optional<TimeOut> timeOut = field.isEmpty() ? std::nullopt : TimeOutOf(field);
+    if (!timeOut) {
+        if (!field.isEmpty())
+            qWarning("%s", qUtf8Printable(QStringLiteral("The time-out \"%1\" is not a number "
+                                                         "of seconds; the viewer has none.")
+                                              .arg(field)));
+        txtTimeOut->setText(QStringLiteral("Timeout disabled"));
+    } else {
+        if (timeOut->Clamped)
+            qWarning("%s", qUtf8Printable(QStringLiteral("The time-out \"%1\" is longer than "
+                                                         "%2 seconds; the viewer counts down "
+                                                         "from %2.")
+                                              .arg(field)
+                                              .arg(MaxTimeOutTicks - 1)));
+        txtTimeOut->show();
+        // A field between -2 and 0 would give no tick at all and never end;
+        // it ends after one second, as 0 does.
+        TimeOutTicks = qMax<qint16>(1, timeOut->Ticks);
+        TimeOutEnabled = true;
     }
+}
 
-    if (fields.size() >= 7 && !fields[6].isEmpty())
-        LaunchMode = fields[6];
-    if (fields.size() >= 8 && !fields[7].isEmpty())
-        setWindowTitle(fields[7]);
-
+void frmMain::LayOutLaunchMode(const QStringList& fields)
+{
     switch (LaunchKindOf(LaunchMode)) {
     case LaunchKind::Plain:
         SetTwips(cmdWindowSize, 1450, std::nullopt);
@@ -142,7 +164,11 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
         }
         break;
     }
+}
 
+// The hand-shake markers: a fresh start, and busy.txt for the controller.
+void frmMain::WriteStartMarkers()
+{
     DeleteMarker(QStringLiteral("TIMEOUT.txt"));
     // Only an abort marker older than this run is stale. One that the
     // controller wrote while this viewer was starting must still end it: the

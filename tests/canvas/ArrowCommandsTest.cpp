@@ -59,7 +59,7 @@ private slots:
         frmMain& w = f.Show(s);
         w.SetDefaultArrowSize(QStringLiteral("125%"));
         w.SelectedIndex = 1;
-        w.ArrowCommand(0);
+        w.ArrowCommand(ArrowAction::Add);
         QCOMPARE(w.ArrowCount, qint16(3));
         QCOMPARE(w.SelectedIndex, qint16(1));  // reuse leaves the selection alone
         QVERIFY(!w.imgArrow[2]->isHidden());
@@ -252,13 +252,13 @@ private slots:
         frmMain& w = f.Show(s);
         const Scene before = f.Current();
         w.SelectedIndex = 1;
-        w.ArrowCommand(11);
-        w.ArrowCommand(-1);
+        w.ArrowCommand(ArrowAction(11));
+        w.ArrowCommand(ArrowAction(-1));
         // A selection left over from a tag beyond the arrows.
         w.SelectedIndex = 5;
         for (qint16 k = 1; k <= 10; ++k)
-            w.ArrowCommand(k);
-        w.mnu200_Click();
+            w.ArrowCommand(ArrowAction(k));
+        w.mnu200->trigger();
         QCOMPARE(f.Current(), before);
         QCOMPARE(w.ArrowCount, qint16(1));
     }

@@ -50,6 +50,10 @@ private slots:
         QCOMPARE(BlinkColourIcon("Purple", "Up"), std::nullopt);
         QCOMPARE(BlinkBlackIcon("Down"), QStringLiteral("black down arrow.ico"));
         QCOMPARE(BlinkBlackIcon(""), QStringLiteral("black right arrow.ico"));
+        QCOMPARE(DirectionAction("Left"), ArrowAction::Left);
+        QCOMPARE(DirectionAction("left"), ArrowAction::Right);
+        QCOMPARE(ColourAction("Blue"), ArrowAction::Blue);
+        QCOMPARE(ColourAction(""), ArrowAction::Yellow);
     }
 
     void sceneTextFont_data()
