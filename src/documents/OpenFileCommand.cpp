@@ -124,19 +124,9 @@ frmMain::OpenOutcome frmMain::BringFileIn(const OpenRequest& request)
         path = *chosen;
     }
 
-    // 3: acceptance.
-    switch (RefusalOf(OpenFilePaths, FileTabs->count(), path, swap)) {
-    case OpenRefusal::None:
-        break;
-    case OpenRefusal::TenFiles:
-        Plat.MsgBox(TenFilesOpenMessage(NewLine));
+    // 3
+    if (!AcceptOpen(path, swap))
         return giveUp();
-    case OpenRefusal::AlreadyOpen:
-        Plat.MsgBox(QStringLiteral("That file is already open."));
-        return giveUp();
-    case OpenRefusal::Silent:
-        return giveUp();
-    }
     // Only an accepted open renames the active file.
     if (withDialog) {
         ActiveFileName = path;
@@ -177,6 +167,23 @@ frmMain::OpenOutcome frmMain::BringFileIn(const OpenRequest& request)
 
     ShowOpenedFile(read);
     return OpenOutcome::Read;
+}
+
+bool frmMain::AcceptOpen(const QString& path, bool swap)
+{
+    switch (RefusalOf(OpenFilePaths, FileTabs->count(), path, swap)) {
+    case OpenRefusal::None:
+        return true;
+    case OpenRefusal::TenFiles:
+        Plat.MsgBox(TenFilesOpenMessage(NewLine));
+        return false;
+    case OpenRefusal::AlreadyOpen:
+        Plat.MsgBox(QStringLiteral("That file is already open."));
+        return false;
+    case OpenRefusal::Silent:
+        break;
+    }
+    return false;
 }
 
 std::optional<QString> frmMain::AskPathToOpen()

@@ -565,7 +565,8 @@ private:
     // ---- documents: the steps of OpenFile -------------------------------------
     enum class OpenOutcome { Refused, Registered, Read };
     OpenOutcome BringFileIn(const quorvane::OpenRequest& request);
-    std::optional<QString> AskPathToOpen();  // none when the dialog is cancelled
+    std::optional<QString> AskPathToOpen();           // none when the dialog is cancelled
+    bool AcceptOpen(const QString& path, bool swap);  // says why when it refuses
     bool ReadProjectToOpen(const QString& path, quorvane::ReadResult& read);
     // False when the active tab's swap file could not be written.
     bool RegisterOpenedFile(const QString& path, bool newFile);
