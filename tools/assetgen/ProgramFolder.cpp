@@ -6,8 +6,11 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include "AppIcon.h"
 #include "Crosshair.h"
+#include "DemoProject.h"
 #include "Placeholder.h"
+#include "ProgramPictures.h"
 #include "SamplePictures.h"
 #include "TutorialProject.h"
 
@@ -19,6 +22,7 @@ constexpr int kArrowSize = 64;
 constexpr int kCrosshairSize = 32;
 const QSize kPlaceholderSize(640, 480);
 constexpr int kJpegQuality = 90;
+constexpr int kScreenJpegQuality = 95;
 
 bool WriteImage(const QImage& image, const QString& path, const QByteArray& format, QString* error)
 {
@@ -30,6 +34,10 @@ bool WriteImage(const QImage& image, const QString& path, const QByteArray& form
     QImageWriter writer(&file, format);
     if (format == "jpg")
         writer.setQuality(kJpegQuality);
+    // Pictures of the program's windows: flat colours and small text, which JPEG smears less
+    // at a higher quality.
+    if (format == "jpg" && image.format() == QImage::Format_RGB32)
+        writer.setQuality(kScreenJpegQuality);
     if (!writer.write(image)) {
         file.cancelWriting();
         *error = QStringLiteral("cannot encode %1: %2").arg(path, writer.errorString());
@@ -105,7 +113,7 @@ QString ArrowFileName(const QString& colourWord, Direction direction)
     return QStringLiteral("%1 %2 arrow.ico").arg(colourWord.toLower(), DirectionWord(direction));
 }
 
-bool LayOutProgramFolder(const QString& folder, QString* error)
+bool LayOutProgramFolder(const QString& folder, QString* error, const QString& seenAs)
 {
     const QDir home(folder);
     if (!MakeFolders(home, error))
@@ -114,21 +122,48 @@ bool LayOutProgramFolder(const QString& folder, QString* error)
         return false;
 
     const QDir samples(home.filePath("pictures/sample pictures"));
+    const QDir seenSamples(
+        QDir(seenAs.isEmpty() ? folder : seenAs).absoluteFilePath("pictures/sample pictures"));
     QStringList picturePaths;
     for (const SamplePicture& picture : DrawSamplePictures()) {
-        const QString path = samples.absoluteFilePath(picture.fileName);
-        if (!WriteImage(picture.image, path, "jpg", error))
+        if (!WriteImage(picture.image, samples.absoluteFilePath(picture.fileName), "jpg", error))
             return false;
-        picturePaths << QDir::toNativeSeparators(path);
+        picturePaths << QDir::toNativeSeparators(seenSamples.absoluteFilePath(picture.fileName));
     }
 
-    if (!WriteTutorialProject(home.filePath("zvqs/sample zvqs/tutor.zvq"), error))
+    // The demo project first: the pictures of the program's windows show it open.
+    const QString demo = home.absoluteFilePath("zvqs/sample zvqs/demomodefile.zvq");
+    if (!WriteDemoProject(demo, error))
         return false;
+    // The list files are read by the program whose windows are pictured.
+    if (!WriteListIfMissing(home.filePath("URLNames.txt"),
+                            {QStringLiteral("https://www.example.com,True")}, error)
+        || !WriteListIfMissing(home.filePath("PictureNames"), picturePaths, error))
+        return false;
+    ProgramPictures program;
+    if (!DrawProgramPictures(home.absolutePath(), demo, &program, error)) {
+        *error = QStringLiteral("cannot picture the program's windows: ") + *error;
+        return false;
+    }
+    for (const SamplePicture& picture : program.Pictures)
+        if (!WriteImage(picture.image, samples.absoluteFilePath(picture.fileName), "jpg", error))
+            return false;
+    return WriteTutorialProject(home.filePath("zvqs/sample zvqs/tutor.zvq"), program, error);
+}
 
-    // One harmless example link shows the user the shape of the list; the Launch menu edits it.
-    return WriteListIfMissing(home.filePath("URLNames.txt"),
-                              {QStringLiteral("https://www.example.com,True")}, error)
-           && WriteListIfMissing(home.filePath("PictureNames"), picturePaths, error);
+bool WriteAppIcons(const QString& themeFolder, QString* error)
+{
+    const QDir theme(themeFolder);
+    for (int size : AppIconSizes()) {
+        const QString apps = QStringLiteral("%1x%1/apps").arg(size);
+        if (!theme.mkpath(apps)) {
+            *error = QStringLiteral("cannot create %1").arg(theme.filePath(apps));
+            return false;
+        }
+        if (!WriteImage(DrawAppIcon(size), theme.filePath(apps + "/quorvane.png"), "png", error))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace quorvane::assetgen
