@@ -31,12 +31,14 @@ int main(int argc, char* argv[])
     QList<QByteArray> arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QByteArray(argv[i]);
+    const quorvane::Launch launch = quorvane::LaunchOfArguments(arguments);
     quorvane::QtPlatform platform;
-    frmMain window(platform, quorvane::CommandLineOfArguments(arguments));
+    frmMain window(platform, launch.CommandLine);
     mainWindow = &window;
     quorvane::StartTrace("window built");
     if (!window.StartHidden)
         window.show();
     quorvane::StartTrace("window shown");
+    window.OpenForEditing(launch.Files);
     return QApplication::exec();
 }

@@ -14,4 +14,5 @@ list(APPEND APP_SOURCES
   src/documents/Tabs.cpp
   src/documents/NewFileCommand.cpp
   src/documents/SaveAndClose.cpp
+  src/documents/OpenForEditing.cpp
 )

@@ -512,6 +512,8 @@ public:
     bool OpenFile(const quorvane::OpenRequest& request = {});
     void NewFile();
     void OpenTutorial();
+    // The desktop's "--edit" files, each opened in a tab of the editor.
+    void OpenForEditing(const QStringList& paths);
     void SwitchTab(int previous);
     void FileTabs_Click(int index);
     void SelectTabQuietly(int index);

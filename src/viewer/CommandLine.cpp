@@ -1,5 +1,6 @@
 #include "viewer/CommandLine.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -58,6 +59,20 @@ QString CommandLineOfArguments(const QList<QByteArray>& arguments)
         return QStringLiteral("/proc/self/fd/%1").arg(fd) + rest;
 #endif
     return FromWindows1252(path) + rest;
+}
+
+Launch LaunchOfArguments(const QList<QByteArray>& arguments)
+{
+    Launch launch;
+    if (arguments.isEmpty() || arguments.first() != EditOption) {
+        launch.CommandLine = CommandLineOfArguments(arguments);
+        return launch;
+    }
+    launch.Edit = true;
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        if (!arguments[i].isEmpty())
+            launch.Files << QFile::decodeName(arguments[i]);
+    return launch;
 }
 
 LaunchKind LaunchKindOf(const QString& launchMode)

@@ -25,6 +25,19 @@ bool IsKeyword(const QStringList& fields, int index, const char* keyword);
 // ("/proc/self/fd/N"), which reaches the same file.
 QString CommandLineOfArguments(const QList<QByteArray>& arguments);
 
+// What the arguments after the program's name ask for. A desktop opening
+// files passes "--edit" and the files' paths: the editor opens each path whole
+// (a comma in it is no field separator). Anything else is a controller's
+// command line as CommandLineOfArguments reads it: a bare path still starts
+// the viewer, and no argument the empty editor.
+struct Launch {
+    bool Edit = false;
+    QStringList Files;    // with Edit: the paths, in order
+    QString CommandLine;  // without Edit
+};
+inline constexpr char EditOption[] = "--edit";
+Launch LaunchOfArguments(const QList<QByteArray>& arguments);
+
 // The time-out field: one-second ticks, the whole part of |seconds + 1|.
 // A count past 16 bits is held to the largest, 32767 ticks; Clamped tells.
 struct TimeOut {

@@ -1,3 +1,4 @@
+#include <QMenuBar>
 #include <QTest>
 
 #include "DocumentsFixture.h"
@@ -360,6 +361,34 @@ private slots:
         QCOMPARE(w.DialogFileName, pump);
         QCOMPARE(ReadProjectFile(pump, f.Folder.Path()).Scenes[0].Information,
                  QStringLiteral("saved after the refusal"));
+    }
+
+    // The desktop's files open in the editor's tabs, each path whole; one that
+    // cannot be read is told and leaves no tab.
+    void editOptionOpensFilesInTheEditor()
+    {
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        const QString pump = f.Project("zvqs/pump,SMALL.zvq", {"Pump room"});
+        const QString fan = f.Project("other/fan.zvq", {"Fan", "Belt"});
+        const QString gone = f.Folder.File("zvqs/gone.zvq");
+        // A path relative to the working folder is kept whole, so Save finds it again.
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(f.Folder.Path());
+        w.OpenForEditing({pump, gone, QStringLiteral("other/fan.zvq")});
+        QDir::setCurrent(before);
+
+        QVERIFY(!w.ViewerMode);
+        QVERIFY(!w.menuBar()->isHidden());
+        QCOMPARE(f.Tabs(), (QStringList{"pump~L", "fan"}));
+        QCOMPARE(w.OpenFilePaths.mid(0, 2), (QStringList{pump, fan}));
+        QCOMPARE(f.Plat.Messages.size(), 1);
+        QVERIFY(f.Plat.Messages[0].startsWith(QStringLiteral("Cannot open ")));
+        QCOMPARE(w.lstSceneNames->count(), 2);
+        QVERIFY(w.mnuSaveProject->isEnabled());
+        QVERIFY(!f.Folder.Exists(QStringLiteral("busy.txt")));
+        // Open File then starts in the folder of the last file opened.
+        QCOMPARE(w.OpenDialogFolder, QFileInfo(fan).path());
     }
 
     void listKeysChooseScenes_data()

@@ -111,6 +111,51 @@ private slots:
 #endif
     }
 
+    // Only "--edit" as the first argument asks for the editor; every other
+    // argument list is a controller's command line, as it always was.
+    void launchOfArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("commandLine");
+        QTest::newRow("nothing: the empty editor")
+            << QStringList{} << false << QStringList{} << QString();
+        QTest::newRow("a bare path starts the viewer")
+            << QStringList{"/a/plant.zvq"} << false << QStringList{} << "/a/plant.zvq";
+        QTest::newRow("a controller's fields") << QStringList{"/a/plant.zvq,Pump,SMALL"} << false
+                                               << QStringList{} << "/a/plant.zvq,Pump,SMALL";
+        QTest::newRow("edit one file") << QStringList{"--edit", "/a/plant.zvq"} << true
+                                       << QStringList{"/a/plant.zvq"} << QString();
+        QTest::newRow("edit keeps commas and spaces in a path")
+            << QStringList{"--edit", "/a/x,SMALL b.zvq"} << true << QStringList{"/a/x,SMALL b.zvq"}
+            << QString();
+        QTest::newRow("edit several, in order")
+            << QStringList{"--edit", "b.zvq", "", "a.zvq"} << true << QStringList{"b.zvq", "a.zvq"}
+            << QString();
+        QTest::newRow("edit with no file")
+            << QStringList{"--edit"} << true << QStringList{} << QString();
+        QTest::newRow("the option after a path is text")
+            << QStringList{"/a/plant.zvq", "--edit"} << false << QStringList{}
+            << "/a/plant.zvq --edit";
+        QTest::newRow("the option inside a field is text")
+            << QStringList{"--edit,x"} << false << QStringList{} << "--edit,x";
+        QTest::newRow("letter case counts")
+            << QStringList{"--EDIT", "a.zvq"} << false << QStringList{} << "--EDIT a.zvq";
+    }
+
+    void launchOfArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QList<QByteArray> bytes;
+        for (const QString& a : arguments)
+            bytes << a.toUtf8();
+        const Launch launch = LaunchOfArguments(bytes);
+        QTEST(launch.Edit, "edit");
+        QTEST(launch.Files, "files");
+        QTEST(launch.CommandLine, "commandLine");
+    }
+
     // A marker is stale only when it is surely older than the run.
     void markersOlderThanTheRun_data()
     {
