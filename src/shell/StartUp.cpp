@@ -135,6 +135,7 @@ void frmMain::RunGuardedStartStage()
                                    "the same folder as this application."));
         Plat.EndProgram();
     }
+    CheckProgramFolderWritable();
     CommonDialog1Font = txtOperatorMsg->font();
     CommonDialog1Color = txtOperatorMsg->textColor();
     ActiveFileName.clear();

@@ -2,10 +2,12 @@
 list(APPEND MODEL_SOURCES
   src/shell/WindowLayout.cpp
   src/shell/WebLinks.cpp
+  src/shell/ProgramFolderCheck.cpp
 )
 list(APPEND APP_SOURCES
   src/shell/StartUp.cpp
   src/shell/WindowPlacement.cpp
   src/shell/Shutdown.cpp
   src/shell/WebLinkCommands.cpp
+  src/shell/ProgramFolderWritable.cpp
 )

@@ -247,6 +247,9 @@ public:
     QString CommandLine;
     void StartUp();
     void LoadWebLinks(const QByteArray& fileBytes);
+    // The editor ends with one message when the program folder takes no
+    // files; a controller's viewer only logs it.
+    void CheckProgramFolderWritable();
     // The list's lines beyond MaxWebLinks: not in the menus, written back as read.
     QByteArray WebLinksNotLoaded;
     bool WebLinkLimitTold = false;
