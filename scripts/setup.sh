@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 
 need=()
-for pkg in cmake g++ make qt6-base-dev libgl-dev xvfb xauth poppler-utils; do
+for pkg in cmake g++ make qt6-base-dev libgl-dev xvfb xauth poppler-utils \
+           desktop-file-utils shared-mime-info; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then

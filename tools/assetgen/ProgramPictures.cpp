@@ -178,7 +178,7 @@ void TakeEditorPictures(const QString& demoProject, GeneratorPlatform& platform,
     // The information search after a search for two words.
     frmSearchList& search = *w.SearchListWindow;
     w.mnuSearchSceneInformation_Click();
-    search.txtSearchString->setText(QStringLiteral("fuse switch"));
+    search.txtSearchString->setText(QStringLiteral("stop switch"));
     search.optOr->setChecked(true);
     search.cmdSearchString_Click();
     Settle();

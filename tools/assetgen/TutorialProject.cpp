@@ -370,7 +370,7 @@ void BuildScenes(TutorialBuilder& t)
                  "",
                  "The results list each scene found with its information, under the count. The "
                  "scenes found are ticked in the list. Print prints the results.",
-                 "", "Pictured: an Or search of the demo project for fuse switch."}));
+                 "", "Pictured: an Or search of the demo project for stop switch."}));
         const QRect words = t.Mark("search:txtSearchString");
         const QRect modes =
             t.Mark("search:optExact") | t.Mark("search:optAnd") | t.Mark("search:optOr");
@@ -379,7 +379,8 @@ void BuildScenes(TutorialBuilder& t)
               {Pointing(words, From::Below, "Red", "The words to find"),
                Pointing(modes, From::Left, "Yellow", "Exact, And or Or"),
                Pointing(t.Mark("search:cmdSearchString"), From::Below, "Green", "Search"),
-               Pointing(results, From::Left, "Blue", "The scenes found")},
+               Pointing(QRect(results.left() + 4, results.top() + 4, 120, 16), From::Right, "Blue",
+                        "The count, then each scene found")},
               {});
     }
     {

@@ -1,0 +1,2 @@
+#include "TestRegistry.h"
+QUORVANE_TEST_MAIN_GUI
