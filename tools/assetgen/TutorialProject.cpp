@@ -78,20 +78,24 @@ Arrow Pointing(const QRect& r, From from, const char* colour, const char* toolTi
     return {colour, "Up", size, r.center().x(), r.bottom() + 2, blinking, toolTip};
 }
 
-// Scrolls the scene so that every place it points at is in view with room for its arrow, as
-// near to the picture's top left as that allows.
-void Frame(Scene& s, const QList<QRect>& places)
+// Scrolls the scene so that every place it points at is in view with room for its arrow, and
+// every control it is about, as near to the picture's top left as that allows.
+void Frame(Scene& s, const QList<QRect>& places, const QList<QRect>& controls)
 {
     QRect all;
     for (const QRect& r : places)
         all |= r.adjusted(-ArrowRoom, -ArrowRoom, ArrowRoom, ArrowRoom);
+    for (const QRect& r : controls)
+        all |= r.adjusted(-8, -8, 8, 8);
     const int x = qBound(0, all.right() - ViewWidth, qMax(0, all.left()));
     const int y = qBound(0, all.bottom() - ViewHeight, qMax(0, all.top()));
     ScrollTo(s, x, y);
 }
 
-// Puts the arrows and tags on the scene and scrolls them into view.
-void Point(Scene& s, std::initializer_list<Arrow> arrows, std::initializer_list<Tag> tags)
+// Puts the arrows and tags on the scene and scrolls them into view, with the controls they
+// point at.
+void Point(Scene& s, std::initializer_list<Arrow> arrows, std::initializer_list<Tag> tags,
+           const QList<QRect>& controls = {})
 {
     AddMarks(s, arrows, tags);
     QList<QRect> places;
@@ -99,7 +103,7 @@ void Point(Scene& s, std::initializer_list<Arrow> arrows, std::initializer_list<
         places << QRect(a.TipX, a.TipY, 1, 1);
     for (const Tag& t : tags)
         places << QRect(t.Left, t.Top, 40, 1);  // the arrow room covers the label's size
-    Frame(s, places);
+    Frame(s, places, controls);
 }
 
 // A tag's corner: `dx`, `dy` pixels from the top left of `r`.
@@ -115,8 +119,8 @@ void BuildScenes(TutorialBuilder& t)
     {
         Scene& s = t.Shot(
             "Welcome", editor,
-            TextLines({"Welcome to Quorvane: each scene is a picture with arrows and tags.",
-                       "Press the Down key, or click the next name in Scene Names, to go on."}),
+            TextLines({"Welcome to Quorvane: pictures with arrows and tags.",
+                       "Press Down, or click a name in Scene Names, to go on."}),
             InformationLines(
                 {"This tutorial is itself a Quorvane project, and each of its pages is a scene.",
                  "",
@@ -149,9 +153,10 @@ void BuildScenes(TutorialBuilder& t)
         const QRect list = t.Mark("lstSceneNames");
         const QRect count = t.Mark("lblCount");
         Point(s,
-              {Pointing(list, From::Left, "Red", "Click a name to show its scene"),
-               Pointing(count, From::Below, "Blue", "The number of scenes", "75%")},
-              {});
+              {Pointing(QRect(list.left(), list.top() + 20, 1, 24), From::Left, "Red",
+                        "Click a name to show its scene"),
+               Pointing(count, From::Right, "Blue", "The number of scenes", "75%")},
+              {}, {list});
     }
     {
         Scene& s = t.Shot(
@@ -336,7 +341,7 @@ void BuildScenes(TutorialBuilder& t)
                  "text as it was.",
                  "", "Scenes > Search Scene Information finds scenes by the words in it."}));
         const QRect info = t.Mark("txtInfoRead");
-        Point(s, {Pointing(info, From::Left, "Blue", "The scene's information")}, {});
+        Point(s, {Pointing(info, From::Left, "Blue", "The scene's information")}, {}, {info});
     }
     {
         Scene& s = t.Shot(
@@ -355,7 +360,7 @@ void BuildScenes(TutorialBuilder& t)
         s.CheckBox = QStringLiteral("True");
         const QRect list = t.Mark("lstSceneNames");
         const QRect boxes(list.left() + 2, list.top() + 2, 18, 18 * 4);
-        Point(s, {Pointing(boxes, From::Left, "Green", "The check boxes")}, {});
+        Point(s, {Pointing(boxes, From::Left, "Green", "The check boxes")}, {}, {list});
     }
     {
         Scene& s = t.Shot(
@@ -372,12 +377,11 @@ void BuildScenes(TutorialBuilder& t)
                  "scenes found are ticked in the list. Print prints the results.",
                  "", "Pictured: an Or search of the demo project for stop switch."}));
         const QRect words = t.Mark("search:txtSearchString");
-        const QRect modes =
-            t.Mark("search:optExact") | t.Mark("search:optAnd") | t.Mark("search:optOr");
         const QRect results = t.Mark("search:txtSearchResults");
         Point(s,
-              {Pointing(words, From::Below, "Red", "The words to find"),
-               Pointing(modes, From::Left, "Yellow", "Exact, And or Or"),
+              {Pointing(QRect(words.left() + 40, words.top(), 1, words.height()), From::Below,
+                        "Red", "The words to find"),
+               Pointing(t.Mark("search:optAnd"), From::Below, "Yellow", "Exact, And or Or"),
                Pointing(t.Mark("search:cmdSearchString"), From::Below, "Green", "Search"),
                Pointing(QRect(results.left() + 4, results.top() + 4, 120, 16), From::Right, "Blue",
                         "The count, then each scene found")},
@@ -439,8 +443,7 @@ void BuildScenes(TutorialBuilder& t)
         Point(s,
               {Pointing(t.Mark("Window/Size"), From::Right, "Green", "Small, Large, Huge"),
                Pointing(t.Mark("Window/Order"), From::Right, "Green", "On top or not"),
-               Pointing(t.Mark("Window/Position"), From::Right, "Green", "A screen corner"),
-               Pointing(t.Mark("cmdWindowSize"), From::Below, "Blue", "Window Size")},
+               Pointing(t.Mark("Window/Position"), From::Right, "Green", "A screen corner")},
               {});
     }
     {
