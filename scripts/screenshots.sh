@@ -67,12 +67,13 @@ if [ -n "$tour" ]; then
   xdotool key --window "$win" Home
   sleep 0.8
 fi
-xdotool key --window "$win" Down
+# The README shows the tutorial's scene on arrows, the sixth.
+xdotool key --window "$win" Home Down Down Down Down Down
 sleep 0.8
 import -window "$win" docs/editor.png
 kill "$editor"
 
-# Viewer: the demo project in the DEMO launch mode, one step forward.
+# Viewer: the demo project in the DEMO launch mode, at its first scene.
 "$home/quorvane" "$home/zvqs/sample zvqs/demomodefile.zvq,,LARGE,,,,demo" &
 viewer=$!
 pids+=("$viewer")
