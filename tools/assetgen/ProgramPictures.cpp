@@ -128,13 +128,8 @@ void TakeEditorPictures(const QString& demoProject, GeneratorPlatform& platform,
     frmMain w(platform);
     w.show();
     Settle();
-    w.DialogFileName = demoProject;
-    w.ActiveFileName = demoProject;  // its file name makes the sample pictures its pictures
-    w.FileToOpen = demoProject;
-    w.OpenWithoutDialog = true;
-    w.OpenFile();
-    w.OpenWithoutDialog = false;
-    w.FileToOpen.clear();
+    // Its file name makes the sample pictures its pictures.
+    w.OpenFile({.Path = demoProject, .ActiveName = demoProject, .DialogName = demoProject});
     Settle();
 
     ShowListedScene(w, 1);
