@@ -120,6 +120,7 @@ void frmMain::SetCommandAvailability(bool enable, bool includeFileCommands)
         for (const Command& c : Commands)
             if (c.Roles & FileCommand)
                 c.SetEnabled(enable);
+    UpdateUndoCommands();  // Undo and Redo also depend on their stack
 }
 
 void frmMain::ApplyViewerCommands()

@@ -6,6 +6,7 @@
 
 #include "ui/frmPictureList.h"
 #include "ui/frmSearchList.h"
+#include "undo/UndoStacks.h"
 #include "viewer/StartTrace.h"
 
 using quorvane::StartTrace;
@@ -25,9 +26,11 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
     PictureListWindow = new frmPictureList(Plat, this);
     SearchListWindow = new frmSearchList(Plat, this);
     ConnectHandlers();
+    CreateEditMenu();
     BuildCommandTable();
     StartTrace("side windows and handlers");
     StartUp();
+    TakeUndoLook();  // start-up's scenes are no edit
 }
 
 frmMain::~frmMain() = default;

@@ -33,6 +33,9 @@
 
 class QPainter;
 class frmPictureList;
+namespace quorvane {
+class FileUndoStacks;
+}
 class frmSearchList;
 class QKeyEvent;
 struct ModeLayout;
@@ -562,6 +565,19 @@ public:
     QImage CanvasPicture();  // the canvas as it is shown now
     void DrawBookletPage(QPainter& painter, const QRectF& page, const quorvane::Scene& scene);
 
+    // Undo and redo of the active file's edits (src/undo/UndoGlue.cpp). After
+    // each event the scenes are compared with how they were, and a change
+    // becomes one step on the active file's stack.
+    QMenu* mnuEditMenu = nullptr;  // "Edit Tag" already holds the name mnuEdit
+    QAction* mnuUndo = nullptr;
+    QAction* mnuRedo = nullptr;
+    std::unique_ptr<quorvane::FileUndoStacks> UndoStacks;
+    void CreateEditMenu();
+    void RecordUndoStep();
+    void mnuUndo_Click();
+    void mnuRedo_Click();
+    void UpdateUndoCommands();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -612,6 +628,24 @@ private:
     void ShowSceneText();
     void ReplaySceneZoom();
 
+    // ---- undo: how the scenes were at the last look ----------------------------
+    // The scenes as they were when last compared, and what they belonged to.
+    struct UndoLook {
+        quorvane::SceneTable Scenes, Revert, Saved;
+        qint16 Shown = 0;
+        QStringList Paths;
+        int Tab = -1;
+    };
+    UndoLook LastUndoLook;
+    QString PendingStepName;  // the command that ran since the last look
+    int TypingKey = 1;
+    int TypingScene = -1;
+    qint64 TypingAt = 0;
+    bool UndoingStep = false;
+    void TakeUndoLook();
+    void FollowFileTabs();
+    void ShowSteppedScene(int scene);
+    void UndoOrRedo(bool undo);
     void CreateMenus();
     void CreateControls();
     void CreateToolBar();

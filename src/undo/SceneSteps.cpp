@@ -128,6 +128,10 @@ bool ChangeScenesStep::mergeWith(const QUndoCommand* other)
             same->After = change.After;
     }
     ShowScene = next->ShowScene;
+    if (next->RevertTables)
+        RevertTables =
+            std::make_pair(RevertTables ? RevertTables->first : next->RevertTables->first,
+                           next->RevertTables->second);
     return true;
 }
 
@@ -143,6 +147,7 @@ std::unique_ptr<SceneStep> ChangeScenesStep::Clone() const
 {
     auto copy = std::make_unique<ChangeScenesStep>(Target, text(), Changes, ShowScene);
     copy->MergeKey = MergeKey;
+    copy->RevertTables = RevertTables;
     return copy;
 }
 
@@ -152,6 +157,8 @@ int ChangeScenesStep::Revert()
     for (auto c = Changes.crbegin(); c != Changes.crend(); ++c)
         if (c->Index >= 0 && c->Index < table.size())
             table[c->Index] = c->Before;
+    if (RevertTables)
+        Target.State->RevertScenes = RevertTables->first;
     return ShowScene;
 }
 
@@ -161,105 +168,82 @@ int ChangeScenesStep::Apply()
     for (const RecordChange& c : Changes)
         if (c.Index >= 0 && c.Index < table.size())
             table[c.Index] = c.After;
+    if (RevertTables)
+        Target.State->RevertScenes = RevertTables->second;
     return ShowScene;
 }
 
-InsertSceneStep::InsertSceneStep(StepTarget target, const QString& text, int activeTab, int at,
-                                 Scene inserted, int shownBefore)
-    : SceneStep(target, text), ActiveTab(activeTab), At(at), Inserted(std::move(inserted)),
-      ShownBefore(shownBefore)
+ShapeStep::ShapeStep(StepTarget target, const QString& text, ShapeChange change)
+    : SceneStep(target, text), Change(std::move(change))
 {
 }
 
-qsizetype InsertSceneStep::Bytes() const
+qsizetype ShapeStep::Bytes() const
 {
-    return sizeof(*this) + SceneBytes(Inserted);
+    // Tables shared with another counted table cost only their records.
+    auto tableBytes = [](const SceneTable& a, const SceneTable& b) {
+        return a.constData() == b.constData() ? 0 : a.size() * qsizetype(sizeof(Scene));
+    };
+    qsizetype others = 0;
+    for (const RecordChange& c : Change.Others)
+        others += ChangeBytes(c.Before, c.After);
+    return sizeof(*this) + SceneBytes(Change.Record) + others
+           + tableBytes(Change.RevertBefore, Change.RevertAfter)
+           + tableBytes(Change.SavedBefore, Change.SavedAfter);
 }
 
-std::unique_ptr<SceneStep> InsertSceneStep::Clone() const
+std::unique_ptr<SceneStep> ShapeStep::Clone() const
 {
-    return std::make_unique<InsertSceneStep>(Target, text(), ActiveTab, At, Inserted, ShownBefore);
+    return std::make_unique<ShapeStep>(Target, text(), Change);
 }
 
-int InsertSceneStep::Revert()
+void ShapeStep::Insert(const SceneTable& revert, const SceneTable& saved, qint16 shown)
 {
     AppState& s = *Target.State;
-    RemoveScene(s, ActiveTab, At);
-    s.CurrentSceneIndex = qint16(qBound(0, ShownBefore, int(s.CurrentScenes.size()) - 1));
-    return s.CurrentSceneIndex;
+    if (Change.OnlyScene && s.CurrentScenes.size() == 1)
+        s.CurrentScenes[0] = Change.Record;
+    else
+        InsertScene(s, Change.ActiveTab, Change.At, Change.Record);
+    s.RevertScenes = revert;
+    if (Change.ActiveTab >= 0 && Change.ActiveTab < TabSlotCount)
+        s.TabSavedScenes[Change.ActiveTab] = saved;
+    s.CurrentSceneIndex = shown;
 }
 
-int InsertSceneStep::Apply()
+void ShapeStep::Remove(const SceneTable& revert, const SceneTable& saved, qint16 shown)
 {
     AppState& s = *Target.State;
-    InsertScene(s, ActiveTab, At, Inserted);
-    s.CurrentSceneIndex = qint16(At);
-    return At;
+    RemoveScene(s, Change.ActiveTab, Change.At);
+    s.RevertScenes = revert;
+    if (Change.ActiveTab >= 0 && Change.ActiveTab < TabSlotCount)
+        s.TabSavedScenes[Change.ActiveTab] = saved;
+    s.CurrentSceneIndex = shown;
 }
 
-RemoveSceneStep::RemoveSceneStep(StepTarget target, const QString& text, int activeTab, int at)
-    : SceneStep(target, text), ActiveTab(activeTab), At(at)
+int ShapeStep::Revert()
 {
-    const AppState& s = *Target.State;
-    Removed = s.CurrentScenes.value(at);
-    if (at < s.RevertScenes.size())
-        RemovedRevert = s.RevertScenes[at];
-    if (activeTab >= 0 && activeTab < TabSlotCount && at < s.TabSavedScenes[activeTab].size())
-        RemovedSaved = s.TabSavedScenes[activeTab][at];
-    ShownBefore = s.CurrentSceneIndex;
-    WasOnly = s.CurrentScenes.size() == 1;
+    SceneTable& table = Target.State->CurrentScenes;
+    for (auto c = Change.Others.crbegin(); c != Change.Others.crend(); ++c)
+        if (c->Index >= 0 && c->Index < table.size())
+            table[c->Index] = c->Before;
+    if (Change.What == ShapeChange::Insert)
+        Remove(Change.RevertBefore, Change.SavedBefore, Change.ShownBefore);
+    else
+        Insert(Change.RevertBefore, Change.SavedBefore, Change.ShownBefore);
+    return Change.ShownBefore;
 }
 
-qsizetype RemoveSceneStep::Bytes() const
+int ShapeStep::Apply()
 {
-    return sizeof(*this) + SceneBytes(Removed) + (RemovedRevert ? SceneBytes(*RemovedRevert) : 0)
-           + (RemovedSaved ? SceneBytes(*RemovedSaved) : 0);
-}
-
-std::unique_ptr<SceneStep> RemoveSceneStep::Clone() const
-{
-    std::unique_ptr<RemoveSceneStep> copy(new RemoveSceneStep(Target, text()));
-    copy->ActiveTab = ActiveTab;
-    copy->At = At;
-    copy->Removed = Removed;
-    copy->RemovedRevert = RemovedRevert;
-    copy->RemovedSaved = RemovedSaved;
-    copy->ShownBefore = ShownBefore;
-    copy->WasOnly = WasOnly;
-    return copy;
-}
-
-int RemoveSceneStep::Revert()
-{
-    AppState& s = *Target.State;
-    const qsizetype revertSize = s.RevertScenes.size();
-    if (WasOnly) {
-        // Removing the only scene left a fresh one in its place.
-        s.CurrentScenes[0] = Removed;
-        if (RemovedRevert)
-            s.RevertScenes.insert(0, *RemovedRevert);
-    } else {
-        InsertScene(s, ActiveTab, At, Removed);
-        // The insert gave the revert copy a blank record; the removed one returns.
-        if (RemovedRevert && At < s.RevertScenes.size())
-            s.RevertScenes[At] = *RemovedRevert;
-        else if (!RemovedRevert && s.RevertScenes.size() > revertSize)
-            s.RevertScenes.removeAt(At);
-    }
-    if (RemovedSaved && ActiveTab >= 0 && ActiveTab < TabSlotCount
-        && At <= s.TabSavedScenes[ActiveTab].size())
-        s.TabSavedScenes[ActiveTab].insert(At, *RemovedSaved);
-    s.CurrentSceneIndex = ShownBefore;
-    return ShownBefore;
-}
-
-int RemoveSceneStep::Apply()
-{
-    AppState& s = *Target.State;
-    RemoveScene(s, ActiveTab, At);
-    if (ActiveTab >= 0 && ActiveTab < TabSlotCount)
-        FollowRemove(s.TabSavedScenes[ActiveTab], At);
-    return s.CurrentSceneIndex;
+    if (Change.What == ShapeChange::Insert)
+        Insert(Change.RevertAfter, Change.SavedAfter, Change.ShownAfter);
+    else
+        Remove(Change.RevertAfter, Change.SavedAfter, Change.ShownAfter);
+    SceneTable& table = Target.State->CurrentScenes;
+    for (const RecordChange& c : Change.Others)
+        if (c.Index >= 0 && c.Index < table.size())
+            table[c.Index] = c.After;
+    return Change.ShownAfter;
 }
 
 }  // namespace quorvane

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "model/AppState.h"
 
@@ -58,6 +59,11 @@ public:
     // Steps with the same nonzero merge key (for example typing in one scene)
     // become one; the window changes the key when typing pauses.
     void SetMergeKey(int key) { MergeKey = key; }
+    // A command that also rebuilt the revert copy (Paste) has it put back too.
+    void KeepRevertCopy(SceneTable before, SceneTable after)
+    {
+        RevertTables = std::make_pair(std::move(before), std::move(after));
+    }
     int id() const override { return MergeKey ? 1 : -1; }
     bool mergeWith(const QUndoCommand* other) override;
     qsizetype Bytes() const override;
@@ -69,46 +75,39 @@ private:
     QList<RecordChange> Changes;
     int ShowScene;
     int MergeKey = 0;
+    std::optional<std::pair<SceneTable, SceneTable>> RevertTables;
 };
 
-// A scene inserted at `At` (Add New Scene, Duplicate, Paste into a new scene).
-// Undo removes it again; redo puts the same record back.
-class InsertSceneStep : public SceneStep {
-public:
-    InsertSceneStep(StepTarget target, const QString& text, int activeTab, int at, Scene inserted,
-                    int shownBefore);
-    qsizetype Bytes() const override;
-    std::unique_ptr<SceneStep> Clone() const override;
-
-private:
-    int Revert() override;
-    int Apply() override;
-    int ActiveTab;
-    int At;
-    Scene Inserted;
-    int ShownBefore;
-};
-
-// A scene removed at `At` (Delete Scene). The record leaves the table, the
-// revert copy and the tab's saved table; undo puts each back where it was.
-class RemoveSceneStep : public SceneStep {
-public:
-    // Made before the removal, from the state as it still is.
-    RemoveSceneStep(StepTarget target, const QString& text, int activeTab, int at);
-    qsizetype Bytes() const override;
-    std::unique_ptr<SceneStep> Clone() const override;
-
-private:
-    RemoveSceneStep(StepTarget target, const QString& text) : SceneStep(target, text) {}
-    int Revert() override;
-    int Apply() override;
-    int ActiveTab = -1;
+// A scene inserted or removed at `At`. A command may rebuild the revert copy
+// and the tab's saved table as it goes, so the step keeps both as they were
+// before and after (shared with the live tables, so they cost little).
+struct ShapeChange {
+    enum Kind { Insert, Remove };
+    Kind What = Insert;
+    int ActiveTab = 0;
     int At = 0;
-    Scene Removed;
-    std::optional<Scene> RemovedRevert;
-    std::optional<Scene> RemovedSaved;
+    Scene Record;  // the inserted or the removed record
+    SceneTable RevertBefore, RevertAfter, SavedBefore, SavedAfter;
     qint16 ShownBefore = 0;
-    bool WasOnly = false;
+    qint16 ShownAfter = 0;
+    // Removing the only scene leaves a fresh one in its place.
+    bool OnlyScene = false;
+    // Other records the same command changed, numbered as after the step.
+    QList<RecordChange> Others;
+};
+
+class ShapeStep : public SceneStep {
+public:
+    ShapeStep(StepTarget target, const QString& text, ShapeChange change);
+    qsizetype Bytes() const override;
+    std::unique_ptr<SceneStep> Clone() const override;
+
+private:
+    int Revert() override;
+    int Apply() override;
+    void Insert(const SceneTable& revert, const SceneTable& saved, qint16 shown);
+    void Remove(const SceneTable& revert, const SceneTable& saved, qint16 shown);
+    ShapeChange Change;
 };
 
 // The bytes a record holds at most: its texts and arrays.

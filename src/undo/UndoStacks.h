@@ -34,6 +34,12 @@ public:
     // move down one place, as the tabs do.
     void CloseTab(int tab);
     qsizetype Bytes(int tab) const;
+    // New limits apply from the next push.
+    void SetLimits(int maxSteps, qsizetype maxBytes)
+    {
+        MaxSteps = qMax(1, maxSteps);
+        MaxBytes = maxBytes;
+    }
     // Hand this to every step: while set, steps change nothing.
     const bool* Suspended() const { return &Replaying; }
 

@@ -3,4 +3,5 @@
 list(APPEND APP_SOURCES
   src/undo/SceneSteps.cpp
   src/undo/UndoStacks.cpp
+  src/undo/UndoGlue.cpp
 )

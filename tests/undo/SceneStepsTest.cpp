@@ -71,20 +71,42 @@ public:
 
     void Insert(int at, const Scene& scene)
     {
-        const int before = State.CurrentSceneIndex;
+        ShapeChange c = Before(ShapeChange::Insert, at);
+        c.Record = scene;
         QVERIFY(InsertScene(State, 0, at, scene));
         State.CurrentSceneIndex = qint16(at);
-        Stacks.Push(0, std::make_unique<InsertSceneStep>(Target, QStringLiteral("Add New Scene"), 0,
-                                                         at, scene, before));
+        Push(std::move(c), QStringLiteral("Add New Scene"));
     }
 
+    // As Delete Scene does it: the saved table follows, the revert copy is rebuilt.
     void Remove(int at)
     {
-        auto step =
-            std::make_unique<RemoveSceneStep>(Target, QStringLiteral("Delete Scene"), 0, at);
+        ShapeChange c = Before(ShapeChange::Remove, at);
+        c.Record = State.CurrentScenes[at];
+        c.OnlyScene = State.CurrentScenes.size() == 1;
         QVERIFY(RemoveScene(State, 0, at));
         FollowRemove(State.TabSavedScenes[0], at);
-        Stacks.Push(0, std::move(step));
+        State.RevertScenes = State.CurrentScenes;
+        Push(std::move(c), QStringLiteral("Delete Scene"));
+    }
+
+    ShapeChange Before(ShapeChange::Kind kind, int at)
+    {
+        ShapeChange c;
+        c.What = kind;
+        c.At = at;
+        c.RevertBefore = State.RevertScenes;
+        c.SavedBefore = State.TabSavedScenes[0];
+        c.ShownBefore = State.CurrentSceneIndex;
+        return c;
+    }
+
+    void Push(ShapeChange c, const QString& text)
+    {
+        c.RevertAfter = State.RevertScenes;
+        c.SavedAfter = State.TabSavedScenes[0];
+        c.ShownAfter = State.CurrentSceneIndex;
+        Stacks.Push(0, std::make_unique<ShapeStep>(Target, text, std::move(c)));
     }
 
     AppState& State;
@@ -214,7 +236,7 @@ private slots:
             QCOMPARE(state.CurrentScenes, SceneTable{Scene{}});
         }
         // A revert copy shorter than the table (scenes added since the save)
-        // comes back the length it was.
+        // comes back as it was.
         {
             AppState state = Opened(2);
             state.CurrentScenes << Named("added");

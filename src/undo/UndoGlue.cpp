@@ -1,0 +1,344 @@
+// Undo and redo in the window. Rather than every command building its own
+// step, the scenes are compared after each event with how they were: the
+// table is implicitly shared with the last look, so an event that changed
+// nothing costs one pointer comparison, and a change becomes one step named
+// after the command that made it (or after what changed, for a drag or typing).
+#include <QAbstractEventDispatcher>
+#include <QDateTime>
+#include <QMenuBar>
+#include <QScopedValueRollback>
+
+#include "model/SceneTableEdits.h"
+#include "ui/frmMain.h"
+#include "undo/UndoStacks.h"
+
+using namespace quorvane;
+
+namespace {
+
+// Typing into one scene within this pause is one step, as in text editors.
+constexpr qint64 TypingPauseMs = 1500;
+
+// An unchecked scene reads "" until its mark is stored and "False" after:
+// both mean unchecked, and choosing a scene stores the mark.
+bool SameForUndo(const Scene& a, const Scene& b)
+{
+    if (a == b)
+        return true;
+    auto unchecked = [](const QString& mark) { return mark != QLatin1String("True"); };
+    if (unchecked(a.CheckBox) != unchecked(b.CheckBox))
+        return false;
+    Scene c = b;
+    c.CheckBox = a.CheckBox;
+    return a == c;
+}
+
+// The name of a change made without a command: a drag, typing, a scroll;
+// empty for a change that is no edit.
+QString NameOfChange(const Scene& before, const Scene& after)
+{
+    auto onlyChanged = [&](auto set) {
+        Scene p = before;
+        set(p);
+        return SameForUndo(p, after);
+    };
+    if (onlyChanged([&](Scene& s) {
+            s.ArrowStartTopArray = after.ArrowStartTopArray;
+            s.ArrowStartLeftArray = after.ArrowStartLeftArray;
+        }))
+        return QStringLiteral("Move Arrow");
+    if (onlyChanged([&](Scene& s) {
+            s.lblTagStartLeft = after.lblTagStartLeft;
+            s.lblTagStartTop = after.lblTagStartTop;
+        }))
+        return QStringLiteral("Move Tag");
+    // Showing a scene stores the text box's font into a record that had none:
+    // no edit of the user's, so no step (a font command names its own step).
+    if (onlyChanged([&](Scene& s) {
+            s.SceneTextFontName = after.SceneTextFontName;
+            s.SceneTextFontSize = after.SceneTextFontSize;
+            s.SceneTextFontBold = after.SceneTextFontBold;
+            s.SceneTextFontItalic = after.SceneTextFontItalic;
+            s.SceneTextFontColor = after.SceneTextFontColor;
+        }))
+        return QString();
+    if (onlyChanged([&](Scene& s) {
+            s.SceneText = after.SceneText;
+            s.SceneTextFontName = after.SceneTextFontName;
+            s.SceneTextFontSize = after.SceneTextFontSize;
+            s.SceneTextFontBold = after.SceneTextFontBold;
+            s.SceneTextFontItalic = after.SceneTextFontItalic;
+            s.SceneTextFontColor = after.SceneTextFontColor;
+        }))
+        return QStringLiteral("Typing");
+    if (onlyChanged([&](Scene& s) { s.CheckBox = after.CheckBox; }))
+        return QStringLiteral("Check Mark");
+    if (before.PicName != after.PicName)
+        return QStringLiteral("Choose Picture");
+    if (onlyChanged([&](Scene& s) {
+            s.HorizValue = after.HorizValue;
+            s.VertValue = after.VertValue;
+            s.Image1Left = after.Image1Left;
+            s.Image1Top = after.Image1Top;
+        }))
+        return QStringLiteral("Scroll");
+    return QStringLiteral("Edit Scene");
+}
+
+QString CommandName(const QAction* action)
+{
+    QString name = action->text();
+    name.remove(QLatin1Char('&'));
+    if (name.endsWith(QLatin1String("...")))
+        name.chop(3);
+    return name.trimmed();
+}
+
+}  // namespace
+
+void frmMain::CreateEditMenu()
+{
+    mnuEditMenu = new QMenu(QStringLiteral("&Edit"), this);
+    menuBar()->insertMenu(mnuPictures->menuAction(), mnuEditMenu);
+    mnuUndo = mnuEditMenu->addAction(QStringLiteral("&Undo"));
+    mnuUndo->setShortcut(QKeySequence::Undo);
+    mnuRedo = mnuEditMenu->addAction(QStringLiteral("&Redo"));
+    mnuRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(mnuUndo, &QAction::triggered, this, [this] { mnuUndo_Click(); });
+    connect(mnuRedo, &QAction::triggered, this, [this] { mnuRedo_Click(); });
+
+    UndoStacks = std::make_unique<FileUndoStacks>();
+    connect(&UndoStacks->Group(), &QUndoGroup::indexChanged, this,
+            [this] { UpdateUndoCommands(); });
+
+    // Every other command names the step it makes.
+    for (QAction* action : findChildren<QAction*>()) {
+        if (action == mnuUndo || action == mnuRedo)
+            continue;
+        connect(action, &QAction::triggered, this, [this, action] {
+            const QMenu* menu = qobject_cast<QMenu*>(action->parent());
+            if (menu == mnuArrowColor)
+                PendingStepName = QStringLiteral("Arrow Color");
+            else if (menu == mnusizearrow)
+                PendingStepName = QStringLiteral("Size Arrow");
+            else
+                PendingStepName = CommandName(action);
+        });
+    }
+    const QList<std::pair<QPushButton*, QString>> panelNames = {
+        {cmdSaveScene, QStringLiteral("Add New Scene")},
+        {cmdRenameScene, QStringLiteral("Rename Scene")},
+        {cmdUpdate, QStringLiteral("Edit Scene Information")},
+        {cmdArrowText, QStringLiteral("Arrow Tool Tip")},
+        {cmdEditTag, QStringLiteral("Edit Tag")},
+        {cmdTagToolTip, QStringLiteral("Edit Tag Tool Tip")},
+        {cmdNewPicPath, QStringLiteral("Change Picture Locations")}};
+    for (const auto& [button, name] : panelNames)
+        if (button)
+            connect(button, &QPushButton::pressed, this,
+                    [this, name = name] { PendingStepName = name; });
+
+    TakeUndoLook();
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+                [this] { RecordUndoStep(); });
+    UpdateUndoCommands();
+}
+
+void frmMain::TakeUndoLook()
+{
+    const int tab = FileTabs ? FileTabs->currentIndex() : 0;
+    LastUndoLook.Scenes = CurrentScenes;
+    LastUndoLook.Revert = RevertScenes;
+    LastUndoLook.Saved = tab >= 0 && tab < TabSlotCount ? TabSavedScenes[tab] : SceneTable();
+    LastUndoLook.Shown = CurrentSceneIndex;
+    LastUndoLook.Paths = OpenFilePaths;
+    LastUndoLook.Tab = tab;
+    PendingStepName.clear();
+}
+
+void frmMain::FollowFileTabs()
+{
+    // A closed file takes its steps with it, and the later files' stacks move
+    // down with their tabs; a new or opened file starts with none.
+    const QStringList& was = LastUndoLook.Paths;
+    const QStringList& now = OpenFilePaths;
+    if (now.size() < was.size()) {
+        int gone = 0;
+        while (gone < now.size() && now[gone] == was[gone])
+            ++gone;
+        for (int k = 0; k < was.size() - now.size(); ++k)
+            UndoStacks->CloseTab(gone);
+    } else if (now.size() > was.size()) {
+        for (int k = int(was.size()); k < now.size(); ++k)
+            UndoStacks->Stack(k).clear();
+    }
+    for (int k = 0; k < qMin(was.size(), now.size()); ++k)
+        if (was[k].isEmpty()
+            != now[k].isEmpty())  // the last file closed, or one opened in its place
+            UndoStacks->Stack(k).clear();
+}
+
+void frmMain::RecordUndoStep()
+{
+    if (!UndoStacks || UndoingStep || ViewerMode)
+        return;
+    // Nested work is not finished: look again when it is.
+    if (LoadingFile || SwitchingTabs || ClosingFile)
+        return;
+    const int tab = FileTabs->currentIndex();
+    // Nothing to undo without a file, or before a new file's first scene has
+    // its name (the list is still empty then).
+    if (!FileIsOpen() || lstSceneNames->count() == 0) {
+        TakeUndoLook();
+        return;
+    }
+    if (tab != LastUndoLook.Tab || OpenFilePaths != LastUndoLook.Paths) {
+        // Another file came or went: its table is not an edit of the last one.
+        if (OpenFilePaths != LastUndoLook.Paths)
+            FollowFileTabs();
+        UndoStacks->Activate(tab);
+        TakeUndoLook();
+        UpdateUndoCommands();
+        return;
+    }
+    if (CurrentScenes.constData() == LastUndoLook.Scenes.constData()
+        && CurrentScenes.size() == LastUndoLook.Scenes.size())
+        return;  // nothing touched the table
+
+    const SceneTable& before = LastUndoLook.Scenes;
+    const SceneTable& after = CurrentScenes;
+    StepTarget target{this, [this](int scene) { ShowSteppedScene(scene); },
+                      UndoStacks->Suspended()};
+    std::unique_ptr<SceneStep> step;
+    QString name = PendingStepName;
+    const qsizetype grown = after.size() - before.size();
+    if (grown == 1 || grown == -1) {
+        const SceneTable& longer = grown == 1 ? after : before;
+        const SceneTable& shorter = grown == 1 ? before : after;
+        int at = 0;
+        while (at < shorter.size() && longer[at] == shorter[at])
+            ++at;
+        ShapeChange change;
+        change.What = grown == 1 ? ShapeChange::Insert : ShapeChange::Remove;
+        change.ActiveTab = tab;
+        change.At = at;
+        change.Record = longer[at];
+        change.RevertBefore = LastUndoLook.Revert;
+        change.RevertAfter = RevertScenes;
+        change.SavedBefore = LastUndoLook.Saved;
+        change.SavedAfter = TabSavedScenes[tab];
+        change.ShownBefore = LastUndoLook.Shown;
+        change.ShownAfter = CurrentSceneIndex;
+        // Records the same command changed besides (showing the next scene
+        // stores into it) are put back with the shape.
+        for (int i = 0; i < after.size(); ++i) {
+            if (grown == 1 && i == at)
+                continue;
+            const int j = grown == 1 ? (i < at ? i : i - 1) : (i < at ? i : i + 1);
+            if (!(after[i] == before[j]))
+                change.Others << RecordChange{i, before[j], after[i]};
+        }
+        if (name.isEmpty())
+            name = grown == 1 ? QStringLiteral("Add New Scene") : QStringLiteral("Delete Scene");
+        step = std::make_unique<ShapeStep>(target, name, change);
+    } else if (grown == 0) {
+        QList<RecordChange> changes;
+        for (int i = 0; i < after.size(); ++i)
+            // Without a command, a record that only took the box's font was shown, not edited.
+            if (!SameForUndo(before[i], after[i])
+                && (!name.isEmpty() || !NameOfChange(before[i], after[i]).isEmpty()))
+                changes << RecordChange{i, before[i], after[i]};
+        if (changes.isEmpty()) {
+            TakeUndoLook();
+            return;
+        }
+        const int shown = changes.size() == 1 ? changes[0].Index : CurrentSceneIndex;
+        if (name.isEmpty())
+            name = changes.size() == 1 ? NameOfChange(changes[0].Before, changes[0].After)
+                                       : QStringLiteral("Edit Scenes");
+        auto changeStep = std::make_unique<ChangeScenesStep>(target, name, changes, shown);
+        if (RevertScenes.constData() != LastUndoLook.Revert.constData())
+            changeStep->KeepRevertCopy(LastUndoLook.Revert, RevertScenes);
+        if (name == QLatin1String("Typing")) {
+            const qint64 now = QDateTime::currentMSecsSinceEpoch();
+            if (shown != TypingScene || now - TypingAt > TypingPauseMs)
+                ++TypingKey;
+            TypingScene = shown;
+            TypingAt = now;
+            changeStep->SetMergeKey(TypingKey);
+        } else {
+            ++TypingKey;
+        }
+        step = std::move(changeStep);
+    }
+    // A table replaced in another way (no step can say how) starts afresh.
+    if (step)
+        UndoStacks->Push(tab, std::move(step));
+    else
+        UndoStacks->Stack(tab).clear();
+    TakeUndoLook();
+    UpdateUndoCommands();
+}
+
+void frmMain::ShowSteppedScene(int scene)
+{
+    CurrentSceneIndex = qint16(qBound(0, scene, int(CurrentScenes.size()) - 1));
+    FillSceneList();
+    lstSceneNames->setCurrentRow(CurrentSceneIndex);
+    TabSceneIndex[FileTabs->currentIndex()] = CurrentSceneIndex;
+    ShowScene();
+    ShowInformationText();
+}
+
+void frmMain::UndoOrRedo(bool undo)
+{
+    if (!UndoStacks || ViewerMode || frmSceneSave->isVisible())
+        return;
+    // A check mark clicked but not yet stored is an edit like any other.
+    for (int i = 0; i < lstSceneNames->count() && i < CurrentScenes.size(); ++i)
+        if ((lstSceneNames->item(i)->checkState() == Qt::Checked)
+            != (CurrentScenes[i].CheckBox == QLatin1String("True")))
+            StoreCheckMark(i);
+    RecordUndoStep();  // an edit not yet looked at is the newest step  // an edit not yet looked at
+                       // is the newest step
+    QUndoStack* stack = UndoStacks->Group().activeStack();
+    if (!stack || (undo ? !stack->canUndo() : !stack->canRedo()))
+        return;
+    {
+        const QScopedValueRollback<bool> stepping(UndoingStep, true);
+        if (undo)
+            stack->undo();
+        else
+            stack->redo();
+    }
+    ++TypingKey;  // typing after an undo is a step of its own
+    TakeUndoLook();
+    UpdateUndoCommands();
+}
+
+void frmMain::mnuUndo_Click()
+{
+    UndoOrRedo(true);
+}
+
+void frmMain::mnuRedo_Click()
+{
+    UndoOrRedo(false);
+}
+
+void frmMain::UpdateUndoCommands()
+{
+    if (!mnuUndo || !UndoStacks)
+        return;
+    const QUndoStack* stack = UndoStacks->Group().activeStack();
+    const QString undo = stack ? stack->undoText() : QString();
+    const QString redo = stack ? stack->redoText() : QString();
+    mnuUndo->setText(undo.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo ") + undo);
+    mnuRedo->setText(redo.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&Redo ") + redo);
+    // Editing commands are off while the edit panel is open or no file is.
+    const bool editing = mnuAddArrow->isEnabled();
+    mnuUndo->setEnabled(editing && stack && stack->canUndo());
+    mnuRedo->setEnabled(editing && stack && stack->canRedo());
+}
