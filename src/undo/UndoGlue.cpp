@@ -52,23 +52,20 @@ QString NameOfChange(const Scene& before, const Scene& after)
             s.lblTagStartTop = after.lblTagStartTop;
         }))
         return QStringLiteral("Move Tag");
+    auto takeFont = [&](Scene& s) {
+        s.SceneTextFontName = after.SceneTextFontName;
+        s.SceneTextFontSize = after.SceneTextFontSize;
+        s.SceneTextFontBold = after.SceneTextFontBold;
+        s.SceneTextFontItalic = after.SceneTextFontItalic;
+        s.SceneTextFontColor = after.SceneTextFontColor;
+    };
     // Showing a scene stores the text box's font into a record that had none:
     // no edit of the user's, so no step (a font command names its own step).
-    if (onlyChanged([&](Scene& s) {
-            s.SceneTextFontName = after.SceneTextFontName;
-            s.SceneTextFontSize = after.SceneTextFontSize;
-            s.SceneTextFontBold = after.SceneTextFontBold;
-            s.SceneTextFontItalic = after.SceneTextFontItalic;
-            s.SceneTextFontColor = after.SceneTextFontColor;
-        }))
+    if (onlyChanged(takeFont))
         return QString();
     if (onlyChanged([&](Scene& s) {
             s.SceneText = after.SceneText;
-            s.SceneTextFontName = after.SceneTextFontName;
-            s.SceneTextFontSize = after.SceneTextFontSize;
-            s.SceneTextFontBold = after.SceneTextFontBold;
-            s.SceneTextFontItalic = after.SceneTextFontItalic;
-            s.SceneTextFontColor = after.SceneTextFontColor;
+            takeFont(s);
         }))
         return QStringLiteral("Typing");
     if (onlyChanged([&](Scene& s) { s.CheckBox = after.CheckBox; }))
