@@ -2,6 +2,7 @@
 // file "<name>_temp.bak" in the program folder, read from disk. The file read
 // must give what the reader makes of the same bytes in memory.
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 
@@ -17,15 +18,26 @@ using namespace quorvane;
 
 namespace {
 
+// Removes the folder when the fuzzer ends.
+struct Folder {
+    QString Path;
+    ~Folder() { QDir(Path).removeRecursively(); }
+};
+
 const QString& ProgramFolder()
 {
-    static const QString folder = [] {
-        char name[] = "/tmp/swap-fuzz-XXXXXX";
-        if (!::mkdtemp(name))
+    // In memory when the system has a tmpfs there: truncating a file on a
+    // disk costs a journal write, and the fuzzer rewrites it every run.
+    static const Folder folder{[] {
+        char shm[] = "/dev/shm/swap-fuzz-XXXXXX";
+        if (::mkdtemp(shm))
+            return QString::fromLocal8Bit(shm);
+        char tmp[] = "/tmp/swap-fuzz-XXXXXX";
+        if (!::mkdtemp(tmp))
             abort();
-        return QString::fromLocal8Bit(name);
-    }();
-    return folder;
+        return QString::fromLocal8Bit(tmp);
+    }()};
+    return folder.Path;
 }
 
 }  // namespace

@@ -8,6 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 target=${2:-project_file}
+# No input takes a second; the margin is for a shared machine, where a
+# fuzzer run with nice can wait long for the processor.
+timeout=${FUZZ_TIMEOUT:-60}
 
 # target -> seed folder, longest input, memory cap (MB), extra options
 case "$target" in
@@ -36,4 +39,4 @@ corpus=build-fuzz/corpus-$target
 mkdir -p "$corpus" build-fuzz/crashes
 "build-fuzz/${target}_fuzz" "$corpus" "$seeds" \
   -max_total_time="$seconds" -max_len="$max_len" -malloc_limit_mb="$mem" -rss_limit_mb=2048 \
-  -timeout=10 -artifact_prefix="build-fuzz/crashes/$target-" -print_final_stats=1 "${extra[@]}"
+  -timeout="$timeout" -artifact_prefix="build-fuzz/crashes/$target-" -print_final_stats=1 "${extra[@]}"
