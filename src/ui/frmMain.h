@@ -505,7 +505,10 @@ public:
     void MissingPicture();
     void TakeNaturalPictureSize();
     QHash<QString, QPixmap> ArrowFolderCache;  // by lower-case file name
-    QObject* CanvasMouse = nullptr;
+    // Owned here, not by the window as a child: declared after the canvas
+    // elements it reads, it goes before them, also when the constructor
+    // throws, so no event reaches it from a widget being deleted.
+    std::unique_ptr<QObject> CanvasMouse;
 
     // ---- scenes: check marks --------------------------------------------------
     void mnuCheckMarkSearch_Click();
