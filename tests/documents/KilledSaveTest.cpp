@@ -76,8 +76,7 @@ private slots:
         const QByteArray versionA = Saved(kind, 'a', path);
         QVERIFY(versionA != versionB);
 
-        // How long one save takes here: the kills then fall anywhere in the
-        // first two saves of a run.
+        // How long one save takes here (the first one, with the start).
         qint64 saveMs = 0;
         {
             QProcess child;
@@ -95,18 +94,26 @@ private slots:
                 QFile::remove(dir.filePath(name));
         }
 
-        int killedMidWrite = 0, saves = 0;
+        int killedMidWrite = 0;
         for (int run = 0; run < 20; ++run) {
             QProcess child;
             StartSaving(child, kind, path);
             if (QTest::currentTestFailed())
                 return;
-            QThread::msleep(QRandomGenerator::global()->bounded(2 * saveMs + 1));
+            // Every other run waits for one save first, so some runs surely
+            // leave the new version; the kill then falls anywhere in a save.
+            if (run % 2 == 1) {
+                QByteArray out;
+                while (!out.contains("saved\n")) {
+                    QVERIFY2(child.waitForReadyRead(20000), "the child never saved");
+                    out += child.readAllStandardOutput();
+                }
+            }
+            QThread::msleep(QRandomGenerator::global()->bounded(saveMs + 1));
             ::kill(pid_t(child.processId()), SIGKILL);
             QVERIFY(child.waitForFinished());
             const QByteArray out = child.readAllStandardOutput();
             QVERIFY2(!out.contains("failed"), out.constData());
-            saves += int(out.count("saved\n"));
 
             const QByteArray now = ReadAll(path);
             QVERIFY2(now == versionA || now == versionB,
@@ -116,8 +123,7 @@ private slots:
             for (const QString& name : left)
                 QFile::remove(dir.filePath(name));
         }
-        // The runs did save, and did get killed inside a save.
-        QVERIFY(saves > 0);
+        // Some runs were killed inside a save.
         QVERIFY(killedMidWrite > 0);
         if (kind == "project")
             QCOMPARE(ReadProjectFile(path, dir.path()).Scenes.size(), 500);
