@@ -26,7 +26,7 @@ QLabel* frmMain::LoadArrowElement()
     const QRectF r = TwipsOf(t);
     SetTwips(a, r.left(), r.top(), r.width(), r.height());
     a->hide();
-    a->installEventFilter(CanvasMouse);
+    a->installEventFilter(CanvasMouse.get());
     imgArrow << a;
     return a;
 }
@@ -43,7 +43,7 @@ QLabel* frmMain::LoadTagElement()
     const QRectF r = TwipsOf(t);
     SetTwips(g, r.left(), r.top(), r.width(), r.height());
     g->hide();
-    g->installEventFilter(CanvasMouse);
+    g->installEventFilter(CanvasMouse.get());
     lblTag << g;
     return g;
 }

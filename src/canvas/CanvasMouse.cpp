@@ -18,7 +18,7 @@ const QString ElementFormat = QStringLiteral("application/x-quorvane-canvas-elem
 
 class CanvasMouseFilter : public QObject {
 public:
-    explicit CanvasMouseFilter(frmMain* window) : QObject(window), W(window) {}
+    explicit CanvasMouseFilter(frmMain* window) : W(window) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -140,8 +140,8 @@ private:
 
 void frmMain::ConnectCanvasHandlers()
 {
-    CanvasMouse = new CanvasMouseFilter(this);
-    Image1->installEventFilter(CanvasMouse);
+    CanvasMouse = std::make_unique<CanvasMouseFilter>(this);
+    Image1->installEventFilter(CanvasMouse.get());
     Image1->setAcceptDrops(true);
     Timer1->setInterval(500);
 

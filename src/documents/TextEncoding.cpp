@@ -239,7 +239,12 @@ QByteArray EncodeProjectText(const QString& text)
     // other characters; such text goes out as UTF-8 instead.
     if (WriteWindows1252(text, narrow.data()) && DetectCodec(narrow) != TextCodec::Utf8)
         return narrow;
-    return text.toUtf8();
+    QByteArray utf8 = text.toUtf8();
+    // The reader drops a leading byte-order mark, so text that itself begins
+    // with U+FEFF (a path in PictureNames may) gets a mark in front to keep it.
+    if (text.startsWith(QChar(0xFEFF)))
+        utf8.prepend("\xEF\xBB\xBF");
+    return utf8;
 }
 
 }  // namespace quorvane

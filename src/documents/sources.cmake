@@ -8,6 +8,7 @@ list(APPEND MODEL_SOURCES
   src/documents/ProjectFileReader.cpp
   src/documents/Paths.cpp
   src/documents/OpenFiles.cpp
+  src/documents/SwapRecovery.cpp
 )
 list(APPEND APP_SOURCES
   src/documents/OpenFileCommand.cpp
@@ -15,4 +16,5 @@ list(APPEND APP_SOURCES
   src/documents/NewFileCommand.cpp
   src/documents/SaveAndClose.cpp
   src/documents/OpenForEditing.cpp
+  src/documents/StaleSwapFiles.cpp
 )

@@ -61,10 +61,7 @@ void frmMain::ResetFilesAndDefaults()
     const QString home = Plat.ProgramFolder();
 
     // 3: swap files of an earlier run.
-    const QDir folder(home);
-    for (const QString& name :
-         folder.entryList({QStringLiteral("*_temp.bak")}, QDir::Files | QDir::Hidden))
-        QFile::remove(folder.filePath(name));
+    ClearStaleSwapFiles();
 
     OpenDialogFolder = home + QStringLiteral("/zvqs");
     TwipsPerPixelX = qint16(Plat.TwipsPerPixel());

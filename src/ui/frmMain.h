@@ -505,7 +505,10 @@ public:
     void MissingPicture();
     void TakeNaturalPictureSize();
     QHash<QString, QPixmap> ArrowFolderCache;  // by lower-case file name
-    QObject* CanvasMouse = nullptr;
+    // Owned here, not by the window as a child: declared after the canvas
+    // elements it reads, it goes before them, also when the constructor
+    // throws, so no event reaches it from a widget being deleted.
+    std::unique_ptr<QObject> CanvasMouse;
 
     // ---- scenes: check marks --------------------------------------------------
     void mnuCheckMarkSearch_Click();
@@ -533,6 +536,12 @@ public:
     // The read table becomes the active file's scenes, and the list shows it.
     void TakeReadScenes(const quorvane::ReadResult& read);
     bool ReadSwapInto(const QString& swapPath, quorvane::ReadResult& read);
+    // Start-up's swap-file step: the first start moves an earlier run's swap
+    // files into a recovery folder and tells the user; a later run (the last
+    // file closed) deletes this run's own.
+    void ClearStaleSwapFiles();
+    // Swap files the first start could not move: never deleted by this run.
+    QStringList SwapFilesKept;
 
     // ---- documents: saving and closing ----------------------------------------
     // Swap writes go into the program folder and never ask for a name.

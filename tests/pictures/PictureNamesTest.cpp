@@ -89,6 +89,22 @@ private slots:
         QCOMPARE(PictureNamesBytes({}), QByteArray());
     }
 
+    // Whatever the writer puts out reads back as the same list.
+    void writtenListsReadBack_data()
+    {
+        QTest::addColumn<QStringList>("paths");
+        QTest::newRow("8-bit text that forms UTF-8") << QStringList{QString::fromUtf8("/p/Ã©.jpg")};
+        QTest::newRow("a first path beginning with U+FEFF")
+            << QStringList{QString(QChar(0xFEFF)) + QStringLiteral("\\s"), QStringLiteral("/b")};
+        QTest::newRow("U+FEFF inside") << QStringList{QStringLiteral("/a"), QString(QChar(0xFEFF))};
+    }
+    void writtenListsReadBack()
+    {
+        QFETCH(QStringList, paths);
+        const auto all = [](const QString&) { return true; };
+        QCOMPARE(PictureNamesFromBytes(PictureNamesBytes(paths), all), paths);
+    }
+
     void relocation_data()
     {
         QTest::addColumn<QString>("picName");

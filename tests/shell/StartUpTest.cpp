@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -43,7 +44,10 @@ private slots:
         f.Folder.Write(QStringLiteral("pump.bak"), "not a swap file");
         frmMain& w = f.Start();
 
-        QVERIFY(f.Plat.Messages.isEmpty());
+        // The earlier run's swap files are moved aside, and the user told once.
+        QCOMPARE(f.Plat.Messages.size(), 1);
+        QVERIFY(
+            f.Plat.Messages[0].startsWith(QStringLiteral("Unsaved work left by an earlier run")));
         QCOMPARE(f.Plat.EndCount, 0);
         QVERIFY(!f.Folder.Exists(QStringLiteral("pump_temp.bak")));
         QVERIFY(!f.Folder.Exists(QStringLiteral("New1_temp.bak")));
@@ -217,13 +221,20 @@ private slots:
         f.Folder.Write(QStringLiteral("stale_temp.bak"), "x");
         const QStringList before = FolderListing(f.Folder.Path());
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, f.Start());
-        QCOMPARE(f.Plat.Messages, QStringList{message});
-        QCOMPARE(f.Plat.MessageButtons.value(0), Platform::Buttons::Ok);
+        // The stale swap file was moved aside (and the user told) before the check.
+        QCOMPARE(f.Plat.Messages.size(), 2);
+        QVERIFY(
+            f.Plat.Messages[0].startsWith(QStringLiteral("Unsaved work left by an earlier run")));
+        QCOMPARE(f.Plat.Messages[1], message);
+        QCOMPARE(f.Plat.MessageButtons.value(1), Platform::Buttons::Ok);
         QCOMPARE(f.Plat.EndCount, 1);
-        // Only the stale swap file is gone: the check ended the program, nothing was written.
+        // Only the stale swap file moved: the check ended the program, nothing was written.
         QStringList expected = before;
         expected.removeAll(QStringLiteral("stale_temp.bak:1"));
-        QCOMPARE(FolderListing(f.Folder.Path()), expected);
+        QStringList after = FolderListing(f.Folder.Path());
+        QCOMPARE(after.filter(QRegularExpression(QStringLiteral("^recovered:"))).size(), 1);
+        after.removeIf([](const QString& e) { return e.startsWith(QStringLiteral("recovered:")); });
+        QCOMPARE(after, expected);
     }
 
     void screenWidths_data()
