@@ -94,8 +94,11 @@ private slots:
                 QFile::remove(dir.filePath(name));
         }
 
+        // Twenty kills at least; a small file is written so quickly that a
+        // kill may miss every write, so the runs go on (up to 200) until one
+        // has landed inside a save.
         int killedMidWrite = 0;
-        for (int run = 0; run < 20; ++run) {
+        for (int run = 0; run < 20 || (killedMidWrite == 0 && run < 200); ++run) {
             QProcess child;
             StartSaving(child, kind, path);
             if (QTest::currentTestFailed())
