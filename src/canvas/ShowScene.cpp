@@ -102,12 +102,8 @@ void frmMain::ShowScene()
 bool frmMain::ShowScenePicture()
 {
     Picture2->hide();
-    const QString home = Plat.ProgramFolder();
-    const QString project = FileNameOfPath(ActiveFileName);
-    QString path = CanvasScene()->PicName;
-    if (project == QLatin1String("tutor.zvq") || project == QLatin1String("demomodefile.zvq"))
-        path = home + QStringLiteral("/pictures/sample pictures/") + FileNameOfPath(path);
-    const bool loaded = SetCanvasPicture(path);
+    const bool loaded = SetCanvasPicture(
+        ScenePicturePath(Plat.ProgramFolder(), ActiveFileName, CanvasScene()->PicName));
     TakeNaturalPictureSize();
     if (!loaded)
         MissingPicture();

@@ -16,6 +16,15 @@ QString FileNameOfPath(const QString& path)
     return path.mid(LastSeparator(path) + 1);
 }
 
+QString ScenePicturePath(const QString& programFolder, const QString& projectPath,
+                         const QString& picName)
+{
+    const QString project = FileNameOfPath(projectPath);
+    if (project == QLatin1String("tutor.zvq") || project == QLatin1String("demomodefile.zvq"))
+        return programFolder + QStringLiteral("/pictures/sample pictures/") + FileNameOfPath(picName);
+    return picName;
+}
+
 QString FolderOfPath(const QString& path, const QString& programFolder)
 {
     const qsizetype sep = LastSeparator(path);

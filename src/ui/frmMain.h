@@ -41,6 +41,7 @@ class QKeyEvent;
 struct ModeLayout;
 namespace quorvane {
 class FolderWatch;
+class StartPictures;
 }
 
 // The main window. It owns the application state (inherited, so handlers and
@@ -505,6 +506,9 @@ public:
     void MissingPicture();
     void TakeNaturalPictureSize();
     QHash<QString, QPixmap> ArrowFolderCache;  // by lower-case file name
+    // A viewer's first pictures, read while the window is built; gone once
+    // the start is over.
+    std::unique_ptr<quorvane::StartPictures> ViewerStartPictures;
     // Owned here, not by the window as a child: declared after the canvas
     // elements it reads, it goes before them, also when the constructor
     // throws, so no event reaches it from a widget being deleted.

@@ -1,18 +1,22 @@
 // The viewer's start from a controller's command line, the finishing of the
 // start once the window is on screen, and the demo's Back and Forward.
 #include <QKeySequence>
+#include <QScopeGuard>
 #include <QShortcut>
 
 #include "documents/Paths.h"
 #include "ui/frmMain.h"
 #include "viewer/CommandLine.h"
 #include "viewer/RunStart.h"
+#include "viewer/StartPictures.h"
 #include "viewer/StartTrace.h"
 
 using namespace quorvane;
 
 void frmMain::StartFromCommandLine(const QString& commandLine)
 {
+    // The pictures read ahead serve this start only.
+    const auto startOver = qScopeGuard([this] { ViewerStartPictures.reset(); });
     // 1-4
     KeepEditorLayout();  // for the operator's mode key
     ViewerMode = true;

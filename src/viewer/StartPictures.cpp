@@ -1,0 +1,118 @@
+#include "viewer/StartPictures.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include "canvas/PictureFiles.h"
+#include "documents/Paths.h"
+#include "documents/ProjectFile.h"
+#include "viewer/CommandLine.h"
+
+namespace quorvane {
+
+StartPictures::StartPictures(const QString& commandLine, const QString& programFolder)
+    : Worker([this, commandLine, programFolder] { ReadAhead(commandLine, programFolder); })
+{
+}
+
+StartPictures::~StartPictures()
+{
+    Worker.join();
+}
+
+StartPictures::FileStamp StartPictures::StampOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    return {info.size(), info.lastModified(), info.metadataChangeTime()};
+}
+
+void StartPictures::ReadAhead(const QString& commandLine, const QString& programFolder)
+{
+    // The same choice the start makes: the file's first scene, then the
+    // scene named in the second field.
+    const QStringList fields = SplitCommandLine(commandLine);
+    const QString file = fields.value(0);
+    QStringList paths;
+    if (!file.isEmpty()) {
+        const ReadResult read = ReadProjectFile(file, programFolder);
+        if (read.Ok()) {
+            paths << ScenePicturePath(programFolder, file, read.Scenes[0].PicName);
+            if (fields.size() >= 2) {
+                const QString wanted = fields[1].toUpper();
+                for (const Scene& s : read.Scenes) {
+                    if (s.SceneName.toUpper() == wanted) {
+                        paths << ScenePicturePath(programFolder, file, s.PicName);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    paths.removeAll(QString());  // a scene without a picture needs no read
+    paths.removeDuplicates();
+    {
+        const std::lock_guard hold(Lock);
+        for (const QString& path : paths)
+            Entries.append({.Path = path});
+        PathsKnown = true;
+    }
+    Changed.notify_all();
+
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        // Stamped before reading, so a change during the read is seen.
+        const FileStamp stamp = StampOf(paths[i]);
+        std::optional<QImage> image = ReadPictureFile(paths[i]);
+        {
+            const std::lock_guard hold(Lock);
+            Entries[i].Stamp = stamp;
+            Entries[i].Image = std::move(image);
+            Entries[i].Done = true;
+        }
+        Changed.notify_all();
+    }
+}
+
+QStringList StartPictures::Paths()
+{
+    std::unique_lock hold(Lock);
+    Changed.wait(hold, [this] { return PathsKnown; });
+    QStringList paths;
+    for (const Entry& e : Entries)
+        paths << e.Path;
+    return paths;
+}
+
+void StartPictures::WaitUntilRead()
+{
+    std::unique_lock hold(Lock);
+    Changed.wait(hold, [this] {
+        return PathsKnown && std::all_of(Entries.cbegin(), Entries.cend(),
+                                         [](const Entry& e) { return e.Done; });
+    });
+}
+
+std::optional<QImage> StartPictures::Read(const QString& path)
+{
+    std::optional<Entry> ready;
+    {
+        std::unique_lock hold(Lock);
+        Changed.wait(hold, [this] { return PathsKnown; });
+        for (Entry& e : Entries) {
+            if (e.Path == path && !e.Taken) {
+                Changed.wait(hold, [&e] { return e.Done; });
+                e.Taken = true;
+                ready = std::move(e);
+                e.Image.reset();  // the canvas holds it from now on
+                break;
+            }
+        }
+    }
+    if (ready && ready->Stamp == StampOf(path))
+        return std::move(ready->Image);
+    return ReadPictureFile(path);
+}
+
+}  // namespace quorvane
