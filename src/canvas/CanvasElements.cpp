@@ -1,7 +1,7 @@
 // Canvas elements: copies of the hidden templates, their icons and captions,
 // and the picture. Places and sizes are twips, kept as doubles.
 #include "canvas/PictureFiles.h"
-#include "viewer/StartPictures.h"
+#include "viewer/StartReadAhead.h"
 #include "ui/frmMain.h"
 
 using namespace quorvane;
@@ -92,7 +92,7 @@ bool frmMain::SetArrowIcon(int i, const QString& fileName)
 
 bool frmMain::SetCanvasPicture(const QString& path)
 {
-    const auto image = ViewerStartPictures ? ViewerStartPictures->Read(path) : ReadPictureFile(path);
+    const auto image = ViewerReadAhead ? ViewerReadAhead->Read(path) : ReadPictureFile(path);
     if (!image)
         return false;
     Image1->setPixmap(image->isNull() ? QPixmap() : QPixmap::fromImage(*image));

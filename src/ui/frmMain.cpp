@@ -7,7 +7,7 @@
 #include "ui/frmPictureList.h"
 #include "ui/frmSearchList.h"
 #include "undo/UndoStacks.h"
-#include "viewer/StartPictures.h"
+#include "viewer/StartReadAhead.h"
 #include "viewer/StartTrace.h"
 
 using quorvane::StartTrace;
@@ -21,8 +21,8 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
     PixelTwips = qMax(1, Plat.TwipsPerPixel());
     setWindowTitle(AppTitle);
     if (!CommandLine.isEmpty())
-        ViewerStartPictures =
-            std::make_unique<quorvane::StartPictures>(CommandLine, Plat.ProgramFolder());
+        ViewerReadAhead =
+            std::make_unique<quorvane::StartReadAhead>(CommandLine, Plat.ProgramFolder());
     CreateMenus();
     StartTrace("menus");
     CreateControls();

@@ -41,7 +41,7 @@ class QKeyEvent;
 struct ModeLayout;
 namespace quorvane {
 class FolderWatch;
-class StartPictures;
+class StartReadAhead;
 }
 
 // The main window. It owns the application state (inherited, so handlers and
@@ -508,7 +508,7 @@ public:
     QHash<QString, QPixmap> ArrowFolderCache;  // by lower-case file name
     // A viewer's first pictures, read while the window is built; gone once
     // the start is over.
-    std::unique_ptr<quorvane::StartPictures> ViewerStartPictures;
+    std::unique_ptr<quorvane::StartReadAhead> ViewerReadAhead;
     // Owned here, not by the window as a child: declared after the canvas
     // elements it reads, it goes before them, also when the constructor
     // throws, so no event reaches it from a widget being deleted.

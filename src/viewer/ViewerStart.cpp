@@ -8,15 +8,15 @@
 #include "ui/frmMain.h"
 #include "viewer/CommandLine.h"
 #include "viewer/RunStart.h"
-#include "viewer/StartPictures.h"
+#include "viewer/StartReadAhead.h"
 #include "viewer/StartTrace.h"
 
 using namespace quorvane;
 
 void frmMain::StartFromCommandLine(const QString& commandLine)
 {
-    // The pictures read ahead serve this start only.
-    const auto startOver = qScopeGuard([this] { ViewerStartPictures.reset(); });
+    // What was read ahead serves this start only.
+    const auto startOver = qScopeGuard([this] { ViewerReadAhead.reset(); });
     // 1-4
     KeepEditorLayout();  // for the operator's mode key
     ViewerMode = true;

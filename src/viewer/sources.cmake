@@ -10,6 +10,6 @@ list(APPEND APP_SOURCES
   src/viewer/AbortWatch.cpp
   src/viewer/HandShake.cpp
   src/viewer/ModeSwitch.cpp
-  src/viewer/StartPictures.cpp
+  src/viewer/StartReadAhead.cpp
   src/viewer/ViewerStart.cpp
 )

@@ -1,4 +1,4 @@
-#include "viewer/StartPictures.h"
+#include "viewer/StartReadAhead.h"
 
 #include <QFileInfo>
 
@@ -11,17 +11,17 @@
 
 namespace quorvane {
 
-StartPictures::StartPictures(const QString& commandLine, const QString& programFolder)
+StartReadAhead::StartReadAhead(const QString& commandLine, const QString& programFolder)
     : Worker([this, commandLine, programFolder] { ReadAhead(commandLine, programFolder); })
 {
 }
 
-StartPictures::~StartPictures()
+StartReadAhead::~StartReadAhead()
 {
     Worker.join();
 }
 
-StartPictures::FileStamp StartPictures::StampOf(const QString& path)
+StartReadAhead::FileStamp StartReadAhead::StampOf(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -29,7 +29,7 @@ StartPictures::FileStamp StartPictures::StampOf(const QString& path)
     return {info.size(), info.lastModified(), info.metadataChangeTime()};
 }
 
-void StartPictures::ReadAhead(const QString& commandLine, const QString& programFolder)
+void StartReadAhead::ReadAhead(const QString& commandLine, const QString& programFolder)
 {
     // The same choice the start makes: the file's first scene, then the
     // scene named in the second field.
@@ -75,7 +75,7 @@ void StartPictures::ReadAhead(const QString& commandLine, const QString& program
     }
 }
 
-QStringList StartPictures::Paths()
+QStringList StartReadAhead::Paths()
 {
     std::unique_lock hold(Lock);
     Changed.wait(hold, [this] { return PathsKnown; });
@@ -85,7 +85,7 @@ QStringList StartPictures::Paths()
     return paths;
 }
 
-void StartPictures::WaitUntilRead()
+void StartReadAhead::WaitUntilRead()
 {
     std::unique_lock hold(Lock);
     Changed.wait(hold, [this] {
@@ -94,7 +94,7 @@ void StartPictures::WaitUntilRead()
     });
 }
 
-std::optional<QImage> StartPictures::Read(const QString& path)
+std::optional<QImage> StartReadAhead::Read(const QString& path)
 {
     std::optional<Entry> ready;
     {

@@ -4,7 +4,7 @@
 #include "TestRegistry.h"
 #include "ViewerFixture.h"
 #include "documents/ProjectFile.h"
-#include "viewer/StartPictures.h"
+#include "viewer/StartReadAhead.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -39,7 +39,7 @@ struct PlantFolder {
 
 }  // namespace
 
-class StartPicturesTest : public QObject {
+class StartReadAheadTest : public QObject {
     Q_OBJECT
 private slots:
     // The pictures read ahead are those the start shows: the file's first
@@ -62,7 +62,7 @@ private slots:
         QFETCH(QString, rest);
         QFETCH(QStringList, pictures);
         PlantFolder plant;
-        StartPictures ahead(plant.Folder.File("plant.zvq") + rest, plant.Folder.Path());
+        StartReadAhead ahead(plant.Folder.File("plant.zvq") + rest, plant.Folder.Path());
         QStringList expected;
         for (const QString& p : pictures)
             expected << plant.Folder.File(p);
@@ -85,7 +85,7 @@ private slots:
     {
         QFETCH(QString, file);
         PlantFolder plant;
-        StartPictures ahead(file.isEmpty() ? QString() : plant.Folder.File(file),
+        StartReadAhead ahead(file.isEmpty() ? QString() : plant.Folder.File(file),
                             plant.Folder.Path());
         QCOMPARE(ahead.Paths(), QStringList());
         // Any picture is still read, now.
@@ -101,7 +101,7 @@ private slots:
         QVERIFY(QDir(plant.Folder.Path()).mkpath("pictures/sample pictures"));
         plant.SavePicture("pictures/sample pictures/intro.jpg", QSize(8, 6));
         QVERIFY(QFile::copy(plant.Folder.File("plant.zvq"), plant.Folder.File("tutor.zvq")));
-        StartPictures ahead(plant.Folder.File("tutor.zvq"), plant.Folder.Path());
+        StartReadAhead ahead(plant.Folder.File("tutor.zvq"), plant.Folder.Path());
         const QString sample = plant.Folder.File("pictures/sample pictures/intro.jpg");
         QCOMPARE(ahead.Paths(), QStringList{sample});
         QCOMPARE(ahead.Read(sample)->size(), QSize(8, 6));
@@ -113,12 +113,12 @@ private slots:
     {
         PlantFolder plant;
         const QString intro = plant.Folder.File("intro.jpg");
-        StartPictures ahead(plant.Folder.File("plant.zvq"), plant.Folder.Path());
+        StartReadAhead ahead(plant.Folder.File("plant.zvq"), plant.Folder.Path());
         ahead.WaitUntilRead();
         plant.SavePicture("intro.jpg", QSize(64, 48));
         QCOMPARE(ahead.Read(intro)->size(), QSize(64, 48));
         // Damaged after the read: refused, as a fresh read refuses it.
-        StartPictures again(plant.Folder.File("plant.zvq"), plant.Folder.Path());
+        StartReadAhead again(plant.Folder.File("plant.zvq"), plant.Folder.Path());
         again.WaitUntilRead();
         plant.Folder.Write("intro.jpg", "not a picture any more");
         QVERIFY(!again.Read(intro));
@@ -132,9 +132,9 @@ private slots:
         frmMain w(plat, plant.Folder.File("plant.zvq") + QStringLiteral(",Pump Room"));
         QCOMPARE(w.CurrentScenes[w.CurrentSceneIndex].SceneName, QStringLiteral("Pump Room"));
         QCOMPARE(w.Image1->pixmap().size(), QSize(50, 20));
-        QVERIFY(!w.ViewerStartPictures);  // let go once the start is over
+        QVERIFY(!w.ViewerReadAhead);  // let go once the start is over
     }
 };
 
-QUORVANE_TEST(StartPicturesTest)
-#include "StartPicturesTest.moc"
+QUORVANE_TEST(StartReadAheadTest)
+#include "StartReadAheadTest.moc"

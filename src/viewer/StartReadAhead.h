@@ -13,17 +13,17 @@
 namespace quorvane {
 
 // The pictures a viewer's start shows, read on a second thread while the
-// window is being built. Decoding the picture is the longest single step of
-// the start, and building the menus and controls does not need it.
-class StartPictures {
+// window is built. Decoding a picture is the longest single step of the
+// start, and building the menus and controls does not need it.
+class StartReadAhead {
 public:
     // Starts reading, for a controller's command line, the pictures of the
     // scenes the start shows: the file's first scene and the one the command
     // line names.
-    StartPictures(const QString& commandLine, const QString& programFolder);
-    ~StartPictures();  // waits for the thread
-    StartPictures(const StartPictures&) = delete;
-    StartPictures& operator=(const StartPictures&) = delete;
+    StartReadAhead(const QString& commandLine, const QString& programFolder);
+    ~StartReadAhead();  // waits for the thread
+    StartReadAhead(const StartReadAhead&) = delete;
+    StartReadAhead& operator=(const StartReadAhead&) = delete;
 
     // What ReadPictureFile(path) gives: the picture read ahead when path was
     // one of them and its file has not changed since, else read now.
