@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "documents/RunLock.h"
 #include "documents/SwapRecovery.h"
 #include "ui/frmMain.h"
 
@@ -14,12 +15,17 @@ void frmMain::ClearStaleSwapFiles()
     const QDir home(Plat.ProgramFolder());
     if (ClosingFile) {
         // This run's own swap files: their tabs were closed on the user's word.
-        for (const QString& name :
-             home.entryList({QStringLiteral("*_temp.bak")}, QDir::Files | QDir::Hidden))
+        // Any other is a live run's or a crashed one's, kept for a later start.
+        for (const QString& name : std::as_const(SwapNamesOfThisRun))
             if (!SwapFilesKept.contains(name))
                 QFile::remove(home.filePath(name));
+        SwapNamesOfThisRun.clear();
         return;
     }
+    // While another run lives its swap files hold its open tabs: none is
+    // stale. A start that finds no other run recovers whatever was left.
+    if (ThisRun && !ThisRun->Alone())
+        return;
     const SwapRecovery recovery =
         RecoverSwapFiles(home.path(), QDateTime::currentDateTime(), SwapFilesKept);
     for (const QString& path : recovery.Kept)

@@ -99,8 +99,7 @@ QString SwapRecoveryMessage(const SwapRecovery& recovery, const QString& newLine
         if (!text.isEmpty())
             text += newLine + newLine;
         text += QStringLiteral("Unsaved work left by an earlier run could not be moved aside and "
-                               "stays where it is. Copy it elsewhere before opening a file of the "
-                               "same name:");
+                               "stays where it is. Copy it to a name ending in \".zvq\" to open it:");
         for (qsizetype i = 0; i < recovery.Kept.size(); ++i)
             text += newLine + ElidedPath(recovery.Kept[i]) + QStringLiteral(" (")
                     + recovery.KeptReasons[i] + QLatin1Char(')');

@@ -9,6 +9,7 @@ list(APPEND MODEL_SOURCES
   src/documents/Paths.cpp
   src/documents/OpenFiles.cpp
   src/documents/SwapRecovery.cpp
+  src/documents/RunLock.cpp
 )
 list(APPEND APP_SOURCES
   src/documents/OpenFileCommand.cpp

@@ -6,6 +6,7 @@
 
 #include "ui/frmPictureList.h"
 #include "ui/frmSearchList.h"
+#include "documents/RunLock.h"
 #include "undo/UndoStacks.h"
 #include "viewer/StartReadAhead.h"
 #include "viewer/StartTrace.h"
@@ -20,6 +21,7 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
 {
     PixelTwips = qMax(1, Plat.TwipsPerPixel());
     setWindowTitle(AppTitle);
+    ThisRun = std::make_unique<quorvane::RunLock>(Plat.ProgramFolder());
     if (!CommandLine.isEmpty())
         ViewerReadAhead =
             std::make_unique<quorvane::StartReadAhead>(CommandLine, Plat.ProgramFolder());

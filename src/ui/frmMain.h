@@ -35,6 +35,7 @@ class QPainter;
 class frmPictureList;
 namespace quorvane {
 class FileUndoStacks;
+class RunLock;
 }
 class frmSearchList;
 class QKeyEvent;
@@ -546,6 +547,11 @@ public:
     void ClearStaleSwapFiles();
     // Swap files the first start could not move: never deleted by this run.
     QStringList SwapFilesKept;
+    // Every swap file name this run has given a tab: the only swap files it
+    // deletes, since another run's may lie beside them.
+    QStringList SwapNamesOfThisRun;
+    // Held while this run lives, so that starting runs leave its swap files alone.
+    std::unique_ptr<quorvane::RunLock> ThisRun;
 
     // ---- documents: saving and closing ----------------------------------------
     // Swap writes go into the program folder and never ask for a name.

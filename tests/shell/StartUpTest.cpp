@@ -276,7 +276,9 @@ private slots:
         QVERIFY(!w.CheckmarkSearchResults);
         w.FileTabs->setTabText(0, QStringLiteral("pump"));
         w.FileTabs->addTab(QStringLiteral("other"));
+        w.AssignSwapName(0, QStringLiteral("pump.zvq"));  // this run's own
         f.Folder.Write(QStringLiteral("pump_temp.bak"), "swap");
+        f.Folder.Write(QStringLiteral("other_temp.bak"), "another run's");
         f.Folder.Write(QStringLiteral("URLNames.txt"), "a,False\r\nb,True\r\n");
 
         w.ClosingFile = true;
@@ -291,6 +293,7 @@ private slots:
         QCOMPARE(w.FileTabs->count(), 1);
         QCOMPARE(w.FileTabs->tabText(0), QStringLiteral("None"));
         QVERIFY(!f.Folder.Exists(QStringLiteral("pump_temp.bak")));
+        QVERIFY(f.Folder.Exists(QStringLiteral("other_temp.bak")));
         // Size class, size and place stay.
         QVERIFY(w.mnuSmall->isChecked());
         QCOMPARE(w.WindowWidth, 9165.0);
