@@ -5,6 +5,7 @@
 #include "documents/OpenFiles.h"
 #include "documents/Paths.h"
 #include "documents/SafeFiles.h"
+#include "model/SceneTableEdits.h"
 #include "scenes/TextBoxes.h"
 #include "ui/frmMain.h"
 #include "ui/frmSearchList.h"
@@ -163,6 +164,9 @@ frmMain::OpenOutcome frmMain::BringFileIn(const OpenRequest& request)
             Plat.SetBusyPointer(false);
             return OpenOutcome::Refused;
         }
+        const int tab = FileTabs->currentIndex();
+        if (tab >= 0 && tab < TabSlotCount)
+            ShareEqualRecords(read.Scenes, TabSavedScenes[tab]);
     }
 
     ShowOpenedFile(read);

@@ -44,6 +44,14 @@ bool CopySceneRecord(SceneTable& table, int from, int to)
     return true;
 }
 
+void ShareEqualRecords(SceneTable& table, const SceneTable& like)
+{
+    const qsizetype n = qMin(table.size(), like.size());
+    for (qsizetype i = 0; i < n; ++i)
+        if (table.at(i) == like.at(i))
+            table[i] = like.at(i);
+}
+
 void FollowInsert(SceneTable& parallel, int at)
 {
     if (at >= 0 && at <= parallel.size())

@@ -25,6 +25,12 @@ bool RemoveSceneRecord(SceneTable& table, int at);
 // Record `to` becomes a full copy of record `from`, arrays included.
 bool CopySceneRecord(SceneTable& table, int from, int to);
 
+// Each record of `table` equal to the record of `like` at its index becomes a
+// copy of that one, which shares its texts and arrays: a tab's scenes read
+// back from its swap file then take no second copy of what is unchanged since
+// its last save.
+void ShareEqualRecords(SceneTable& table, const SceneTable& like);
+
 // A table that runs beside the scene table record for record (the revert
 // copy) follows an insert or a removal: an inserted scene has no counterpart
 // there yet, so it gets a blank record, which counts as never saved; a removed

@@ -257,6 +257,27 @@ private slots:
         QCOMPARE(st.CurrentSceneIndex, qint16(0));
         QVERIFY(st.RevertScenes.isEmpty());  // the fresh scene was never saved
     }
+
+    // A table read back beside its saved copy: equal records come to share
+    // their texts with the saved ones; a changed record keeps its own.
+    void equalRecordsShareTheirTexts()
+    {
+        const SceneTable saved = Table("ABC");
+        SceneTable read = Table("ABCD");  // read apart: nothing shared yet
+        read[1].Information = QStringLiteral("edited");
+        QVERIFY(read[0].PicName.constData() != saved[0].PicName.constData());
+        const SceneTable before = read;
+
+        ShareEqualRecords(read, saved);
+        QCOMPARE(read, before);
+        QCOMPARE(read[0].PicName.constData(), saved[0].PicName.constData());
+        QCOMPARE(read[2].PicName.constData(), saved[2].PicName.constData());
+        QVERIFY(read[1].PicName.constData() != saved[1].PicName.constData());
+
+        // Changing a shared record later leaves the saved copy as it was.
+        read[0].PicName = QStringLiteral("/p/other.jpg");
+        QCOMPARE(saved[0].PicName, QStringLiteral("/p/A.jpg"));
+    }
 };
 
 QUORVANE_TEST(SceneTableEditsTest)
