@@ -96,22 +96,25 @@ void StartReadAhead::WaitUntilRead()
 
 std::optional<QImage> StartReadAhead::Read(const QString& path)
 {
-    std::optional<Entry> ready;
+    std::optional<QImage> image;
+    FileStamp stamp;
+    bool found = false;
     {
         std::unique_lock hold(Lock);
         Changed.wait(hold, [this] { return PathsKnown; });
-        for (Entry& e : Entries) {
-            if (e.Path == path && !e.Taken) {
+        for (const Entry& e : Entries) {
+            if (e.Path == path) {
                 Changed.wait(hold, [&e] { return e.Done; });
-                e.Taken = true;
-                ready = std::move(e);
-                e.Image.reset();  // the canvas holds it from now on
+                // A shared copy; the read-ahead goes once the start is over.
+                image = e.Image;
+                stamp = e.Stamp;
+                found = true;
                 break;
             }
         }
     }
-    if (ready && ready->Stamp == StampOf(path))
-        return std::move(ready->Image);
+    if (found && stamp == StampOf(path))
+        return image;
     return ReadPictureFile(path);
 }
 

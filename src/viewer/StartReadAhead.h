@@ -46,7 +46,6 @@ private:
         FileStamp Stamp;
         std::optional<QImage> Image;
         bool Done = false;
-        bool Taken = false;
     };
 
     static FileStamp StampOf(const QString& path);
