@@ -36,9 +36,7 @@ class ProgramFolderTest : public QObject {
 
     static void Run(QProcess& p, const TestFolder& folder, const QStringList& arguments)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QUORVANE_HOME"), folder.Path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcessEnvironment env = folder.ProgramEnvironment();
         // Nobody has no home of its own for Qt's runtime folder.
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir::tempPath());
         p.setProcessEnvironment(env);

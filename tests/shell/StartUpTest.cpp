@@ -326,9 +326,7 @@ private slots:
             folder.Write(QStringLiteral("URLNames.txt"), "");
         const QStringList before = FolderListing(folder.Path());
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QUORVANE_HOME"), folder.Path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcessEnvironment env = folder.ProgramEnvironment();
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(QUORVANE_EXE), {});
         QVERIFY(p.waitForFinished(60000));
@@ -351,9 +349,7 @@ private slots:
             p.kill();
             p.waitForFinished(5000);
         });
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QUORVANE_HOME"), folder.Path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcessEnvironment env = folder.ProgramEnvironment();
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(QUORVANE_EXE), {});
         QVERIFY(p.waitForFinished(20000));

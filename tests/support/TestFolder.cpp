@@ -42,6 +42,14 @@ QByteArray TestFolder::Read(const QString& relative) const
     return f.readAll();
 }
 
+QProcessEnvironment TestFolder::ProgramEnvironment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUORVANE_HOME"), Path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
 bool TestFolder::Exists(const QString& relative) const
 {
     return QFileInfo::exists(File(relative));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -18,6 +19,8 @@ public:
     void Write(const QString& relative, const QByteArray& bytes) const;
     QByteArray Read(const QString& relative) const;
     bool Exists(const QString& relative) const;
+    // The environment of a run of the real program on this folder, drawn offscreen.
+    QProcessEnvironment ProgramEnvironment() const;
 
 private:
     QTemporaryDir Dir;

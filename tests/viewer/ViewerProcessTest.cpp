@@ -28,9 +28,7 @@ class ViewerProcessTest : public QObject {
 
     static void Prepare(QProcess& p, const TestFolder& folder)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QUORVANE_HOME"), folder.Path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcessEnvironment env = folder.ProgramEnvironment();
         p.setProcessEnvironment(env);
         // Whatever this test runs under, the viewer gets the signals' usual handling.
         p.setChildProcessModifier([] {

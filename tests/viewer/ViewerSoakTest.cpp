@@ -52,10 +52,9 @@ private slots:
                 p.kill();
                 p.waitForFinished(5000);
             });
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("QUORVANE_HOME"), folder.Path());
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                       onDisplay ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
+            QProcessEnvironment env = folder.ProgramEnvironment();
+            if (onDisplay)
+                env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
             env.insert(QStringLiteral("DISPLAY"), display.Name());
             p.setProcessEnvironment(env);
             p.setChildProcessModifier([] { std::signal(SIGTERM, SIG_DFL); });
