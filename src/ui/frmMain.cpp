@@ -4,9 +4,9 @@
 #include <QMenuBar>
 #include <QtMath>
 
+#include "documents/RunLock.h"
 #include "ui/frmPictureList.h"
 #include "ui/frmSearchList.h"
-#include "documents/RunLock.h"
 #include "undo/UndoStacks.h"
 #include "viewer/StartReadAhead.h"
 #include "viewer/StartTrace.h"
