@@ -19,6 +19,15 @@ QStringList SplitCommandLine(const QString& commandLine)
     return fields;
 }
 
+int SceneNamedIn(const SceneTable& scenes, const QString& name)
+{
+    const QString wanted = name.toUpper();
+    for (qsizetype i = 0; i < scenes.size(); ++i)
+        if (scenes[i].SceneName.toUpper() == wanted)
+            return int(i);
+    return -1;
+}
+
 bool IsKeyword(const QStringList& fields, int index, const char* keyword)
 {
     return index < fields.size() && fields[index].toUpper() == QLatin1String(keyword);

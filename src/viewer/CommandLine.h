@@ -7,12 +7,18 @@
 
 #include <optional>
 
+#include "model/Scene.h"
+
 namespace quorvane {
 
 // The controller's command line: fields split at every comma, nothing quoted,
 // escaped or trimmed; fields after the eighth are dropped.
 constexpr int CommandLineFields = 8;
 QStringList SplitCommandLine(const QString& commandLine);
+
+// The scene that the second field names, compared in upper case as the
+// keywords are; -1 when no scene has that name.
+int SceneNamedIn(const SceneTable& scenes, const QString& name);
 
 // A keyword matches when the field in upper case equals it exactly.
 bool IsKeyword(const QStringList& fields, int index, const char* keyword);

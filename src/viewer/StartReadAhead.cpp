@@ -40,15 +40,9 @@ void StartReadAhead::ReadAhead(const QString& commandLine, const QString& progra
         const ReadResult read = ReadProjectFile(file, programFolder);
         if (read.Ok()) {
             paths << ScenePicturePath(programFolder, file, read.Scenes[0].PicName);
-            if (fields.size() >= 2) {
-                const QString wanted = fields[1].toUpper();
-                for (const Scene& s : read.Scenes) {
-                    if (s.SceneName.toUpper() == wanted) {
-                        paths << ScenePicturePath(programFolder, file, s.PicName);
-                        break;
-                    }
-                }
-            }
+            const int named = fields.size() >= 2 ? SceneNamedIn(read.Scenes, fields[1]) : -1;
+            if (named >= 0)
+                paths << ScenePicturePath(programFolder, file, read.Scenes[named].PicName);
         }
     }
     paths.removeAll(QString());  // a scene without a picture needs no read

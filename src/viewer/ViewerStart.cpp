@@ -59,14 +59,11 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
 
 void frmMain::ChooseSceneNamed(const QString& name)
 {
-    const QString wanted = name.toUpper();
     // No scene is named before a file opens.
-    for (int i = 0; FileIsOpen() && i < CurrentScenes.size(); ++i) {
-        if (CurrentScenes[i].SceneName.toUpper() == wanted) {
-            lstSceneNames->setCurrentRow(i);
-            ChooseListedScene(0);
-            break;
-        }
+    const int i = FileIsOpen() ? SceneNamedIn(CurrentScenes, name) : -1;
+    if (i >= 0) {
+        lstSceneNames->setCurrentRow(i);
+        ChooseListedScene(0);
     }
 }
 
