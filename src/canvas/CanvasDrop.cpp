@@ -9,6 +9,8 @@ using namespace quorvane;
 
 void frmMain::Image1_DragDrop(QWidget* source, double x, double y)
 {
+    // A drop is a step of its own, named after what it moved.
+    const quorvane::UndoTransaction drop(Transactions, QString());
     Scene* s = CanvasScene();
     auto* element = qobject_cast<QLabel*>(source);
     if (!s || !element)

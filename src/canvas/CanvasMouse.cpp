@@ -146,8 +146,8 @@ void frmMain::ConnectCanvasHandlers()
     Timer1->setInterval(500);
 
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-    connect(cmdAddArrow, &QPushButton::clicked, this, [this] { ArrowCommand(ArrowAction::Add); });
-    connect(mnuAddArrow, &QAction::triggered, this, [this] { ArrowCommand(ArrowAction::Add); });
+    ConnectCommand(cmdAddArrow, StepName(mnuAddArrow), [this] { ArrowCommand(ArrowAction::Add); });
+    ConnectCommand(mnuAddArrow, [this] { ArrowCommand(ArrowAction::Add); });
     const struct {
         QAction* item;
         ArrowAction action;
@@ -167,7 +167,7 @@ void frmMain::ConnectCanvasHandlers()
     for (const auto& a : arrowItems) {
         const ArrowAction action = a.action;
         const bool stores = a.storesPlace;
-        connect(a.item, &QAction::triggered, this, [this, action, stores] {
+        ConnectCommand(a.item, [this, action, stores] {
             ArrowCommand(action);
             if (stores)
                 StoreArrowPosition(SelectedIndex);
@@ -176,25 +176,31 @@ void frmMain::ConnectCanvasHandlers()
     // The size items, in the order of the size table.
     const std::array<QAction*, ArrowSizes.size()> sizeItems{mnu75, mnu100, mnu125, mnu200};
     for (std::size_t k = 0; k < sizeItems.size(); ++k)
-        connect(sizeItems[k], &QAction::triggered, this,
-                [this, k] { SetArrowSize(ArrowSizes[k]); });
-    connect(mnuarrowtext, &QAction::triggered, this, [this] { mnuarrowtext_Click(); });
-    connect(cmdArrowText, &QPushButton::clicked, this, [this] { cmdArrowText_Click(); });
+        ConnectCommand(sizeItems[k], [this, k] { SetArrowSize(ArrowSizes[k]); });
+    ConnectCommand(mnuarrowtext, [this] { mnuarrowtext_Click(); });
+    ConnectCommand(cmdArrowText, StepName(mnuarrowtext), [this] { cmdArrowText_Click(); });
 
-    connect(cmdTag, &QPushButton::clicked, this, [this] { AddTag(); });
-    connect(mnuAddTag, &QAction::triggered, this, [this] { AddTag(); });
-    connect(mnuEdit, &QAction::triggered, this, [this] { mnuEdit_Click(); });
-    connect(cmdEditTag, &QPushButton::clicked, this, [this] { cmdEditTag_Click(); });
-    connect(mnuTagToolTip, &QAction::triggered, this, [this] { mnuTagToolTip_Click(); });
-    connect(cmdTagToolTip, &QPushButton::clicked, this, [this] { cmdTagToolTip_Click(); });
-    connect(mnuDeleteTag, &QAction::triggered, this, [this] { mnuDeleteTag_Click(); });
+    ConnectCommand(cmdTag, StepName(mnuAddTag), [this] { AddTag(); });
+    ConnectCommand(mnuAddTag, [this] { AddTag(); });
+    ConnectCommand(mnuEdit, [this] { mnuEdit_Click(); });
+    ConnectCommand(cmdEditTag, StepName(mnuEdit), [this] { cmdEditTag_Click(); });
+    ConnectCommand(mnuTagToolTip, [this] { mnuTagToolTip_Click(); });
+    ConnectCommand(cmdTagToolTip, StepName(mnuTagToolTip), [this] { cmdTagToolTip_Click(); });
+    ConnectCommand(mnuDeleteTag, [this] { mnuDeleteTag_Click(); });
 
-    connect(cmdZoom, &QPushButton::clicked, this, [this] { cmdZoom_Click(); });
-    connect(mnuZoomScene, &QAction::triggered, this, [this] { cmdZoom_Click(); });
-    connect(cmdUnZoom, &QPushButton::clicked, this, [this] { cmdUnZoom_Click(); });
-    connect(mnuUnZoomScene, &QAction::triggered, this, [this] { cmdUnZoom_Click(); });
-    connect(hsbMovePicHoriz, &QScrollBar::valueChanged, this, [this] { hsbMovePicHoriz_Change(); });
-    connect(hsbMovePicVert, &QScrollBar::valueChanged, this, [this] { hsbMovePicVert_Change(); });
+    ConnectCommand(cmdZoom, StepName(mnuZoomScene), [this] { cmdZoom_Click(); });
+    ConnectCommand(mnuZoomScene, [this] { cmdZoom_Click(); });
+    ConnectCommand(cmdUnZoom, StepName(mnuUnZoomScene), [this] { cmdUnZoom_Click(); });
+    ConnectCommand(mnuUnZoomScene, [this] { cmdUnZoom_Click(); });
+    // A scroll by the user is a step of its own; one the program makes joins its command.
+    connect(hsbMovePicHoriz, &QScrollBar::valueChanged, this, [this] {
+        const quorvane::UndoTransaction scroll(Transactions, QString());
+        hsbMovePicHoriz_Change();
+    });
+    connect(hsbMovePicVert, &QScrollBar::valueChanged, this, [this] {
+        const quorvane::UndoTransaction scroll(Transactions, QString());
+        hsbMovePicVert_Change();
+    });
 
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }

@@ -7,6 +7,8 @@
 
 void frmMain::OpenForEditing(const QStringList& paths)
 {
+    // One command: the undo stacks follow the tabs once every file is in.
+    const quorvane::UndoTransaction opening(Transactions, StepName(mnuOpenProject));
     for (const QString& given : paths) {
         // Saving writes back to this path, whatever the working folder is then.
         const QString path = QFileInfo(given).absoluteFilePath();

@@ -120,9 +120,8 @@ void frmMain::ConnectPictureHandlers()
         PictureListChoice(path);
     };
     PictureListWindow->LeaveList = [this] { PictureListExit(); };
-    connect(mnuManagePictureList, &QAction::triggered, this,
-            [this] { mnuManagePictureList_Click(); });
-    connect(mnuChangePictureLocations, &QAction::triggered, this,
-            [this] { mnuChangePictureLocations_Click(); });
-    connect(cmdNewPicPath, &QPushButton::clicked, this, [this] { cmdNewPicPath_Click(); });
+    ConnectCommand(mnuManagePictureList, [this] { mnuManagePictureList_Click(); });
+    ConnectCommand(mnuChangePictureLocations, [this] { mnuChangePictureLocations_Click(); });
+    ConnectCommand(cmdNewPicPath, QStringLiteral("Change Picture Locations"),
+                   [this] { cmdNewPicPath_Click(); });
 }

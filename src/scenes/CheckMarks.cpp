@@ -26,3 +26,20 @@ void frmMain::mnuClearCheckBoxes_Click()
             CurrentScenes[i].CheckBox = QStringLiteral("False");
     }
 }
+
+void frmMain::lstSceneNames_ItemCheck(int index)
+{
+    if (index < 0 || index >= CurrentScenes.size())
+        return;
+    const QListWidgetItem* item = lstSceneNames->item(index);
+    // An entry being made has no check box yet.
+    if (!item || !item->data(Qt::CheckStateRole).isValid())
+        return;
+    const bool checked = item->checkState() == Qt::Checked;
+    // The list filled from the table changes nothing; "" and "False" both
+    // read as unchecked.
+    if (checked == (CurrentScenes[index].CheckBox == QLatin1String("True")))
+        return;
+    const UndoTransaction step(Transactions, QStringLiteral("Check Mark"));
+    CurrentScenes[index].CheckBox = checked ? QStringLiteral("True") : QStringLiteral("False");
+}

@@ -108,10 +108,11 @@ void frmMain::cmdRenameScene_Click()
         return;
     }
     CurrentScenes[CurrentSceneIndex].SceneName = name;
-    // The entry is made anew, so it comes back unchecked; the scene's stored
-    // mark follows the list at the next store.
+    // The entry is made anew with the scene's mark: the list never shows a
+    // mark other than the one the file will hold.
     delete lstSceneNames->takeItem(CurrentSceneIndex);
-    InsertSceneEntry(CurrentSceneIndex, Qt::Unchecked);
+    const bool checked = CurrentScenes[CurrentSceneIndex].CheckBox == QLatin1String("True");
+    InsertSceneEntry(CurrentSceneIndex, checked ? Qt::Checked : Qt::Unchecked);
     lstSceneNames->setCurrentRow(CurrentSceneIndex);
     CloseEditPanel();
     ShowInformationText();

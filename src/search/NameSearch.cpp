@@ -44,13 +44,12 @@ QStringList ListEntries(const QListWidget* list)
 void frmMain::ConnectSearchHandlers()
 {
     txtSceneSave->installEventFilter(new PanelKeyUp(*this));
-    connect(mnuSearchScenes, &QAction::triggered, this, [this] { mnuSearchScenes_Click(); });
-    connect(cmdSceneSearch, &QPushButton::clicked, this, [this] { mnuSearchScenes_Click(); });
-    connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
-    connect(mnuSearchSceneInformation, &QAction::triggered, this,
-            [this] { mnuSearchSceneInformation_Click(); });
-    connect(mnuPrint, &QAction::triggered, this, [this] { mnuPrint_Click(); });
-    connect(mnuExportBooklet, &QAction::triggered, this, [this] { mnuExportBooklet_Click(); });
+    ConnectCommand(mnuSearchScenes, [this] { mnuSearchScenes_Click(); });
+    ConnectCommand(cmdSceneSearch, StepName(mnuSearchScenes), [this] { mnuSearchScenes_Click(); });
+    ConnectCommand(cmdSearch, StepName(mnuSearchScenes), [this] { cmdSearch_Click(); });
+    ConnectCommand(mnuSearchSceneInformation, [this] { mnuSearchSceneInformation_Click(); });
+    ConnectCommand(mnuPrint, [this] { mnuPrint_Click(); });
+    ConnectCommand(mnuExportBooklet, [this] { mnuExportBooklet_Click(); });
 }
 
 void frmMain::mnuSearchScenes_Click()

@@ -112,6 +112,8 @@ void frmMain::mnuSearchSceneInformation_Click()
 
 void frmMain::MarkFoundScenes(const QList<int>& found)
 {
+    // The marks a search sets are one step, whatever window ran it.
+    const quorvane::UndoTransaction marking(Transactions, StepName(mnuSearchSceneInformation));
     const qint16 saved = CurrentSceneIndex;
     if (CheckmarkSearchResults)
         for (int i : found) {

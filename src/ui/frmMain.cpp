@@ -132,38 +132,53 @@ void frmMain::ConnectHandlers()
     connect(mnuShowHelp, &QAction::triggered, this, [this] { mnuShowHelp_Click(); });
     connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
     connect(mnuCheckMarkSearch, &QAction::triggered, this, [this] { mnuCheckMarkSearch_Click(); });
-    connect(mnuOpenProject, &QAction::triggered, this, [this] { OpenFile(); });
-    connect(cmdOpenFile, &QPushButton::clicked, this, [this] { OpenFile(); });
-    connect(mnuNewProject, &QAction::triggered, this, [this] { NewFile(); });
-    connect(mnuOpenTutorial, &QAction::triggered, this, [this] { OpenTutorial(); });
-    connect(mnuCloseFile, &QAction::triggered, this, [this] { CloseFile(); });
-    connect(mnuSaveProject, &QAction::triggered, this, [this] { SaveFile(); });
-    connect(cmdSave, &QPushButton::clicked, this, [this] { SaveFile(); });
-    connect(mnuSaveAsProject, &QAction::triggered, this, [this] { SaveFileAs(); });
-    connect(FileTabs, &QTabBar::currentChanged, this, [this](int index) { FileTabs_Click(index); });
+    // Every command runs as one undo transaction (see ConnectCommand); the file
+    // commands make no step, but bring the active file's steps with them.
+    ConnectCommand(mnuOpenProject, [this] { OpenFile(); });
+    ConnectCommand(cmdOpenFile, StepName(mnuOpenProject), [this] { OpenFile(); });
+    ConnectCommand(mnuNewProject, [this] { NewFile(); });
+    ConnectCommand(mnuOpenTutorial, [this] { OpenTutorial(); });
+    ConnectCommand(mnuCloseFile, [this] { CloseFile(); });
+    ConnectCommand(mnuSaveProject, [this] { SaveFile(); });
+    ConnectCommand(cmdSave, StepName(mnuSaveProject), [this] { SaveFile(); });
+    ConnectCommand(mnuSaveAsProject, [this] { SaveFileAs(); });
+    connect(FileTabs, &QTabBar::currentChanged, this, [this](int index) {
+        const quorvane::UndoTransaction entering(Transactions, QString());
+        FileTabs_Click(index);
+    });
     connect(cmdBack, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
     connect(cmdForward, &QPushButton::clicked, this, [this] { cmdForward_Click(); });
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
     connect(tmrTimeOut, &QTimer::timeout, this, [this] { tmrTimeOut_Timer(); });
-    connect(txtOperatorMsg, &QTextEdit::textChanged, this, [this] { txtOperatorMsg_Change(); });
-    connect(mnuShowFonts, &QAction::triggered, this, [this] { mnuShowFonts_Click(); });
-    connect(mnuTextColor, &QAction::triggered, this, [this] { mnuTextColor_Click(); });
-    connect(mnuInformation, &QAction::triggered, this, [this] { mnuInformation_Click(); });
-    connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
+    // Typing is a step of its own, named after what it changed.
+    connect(txtOperatorMsg, &QTextEdit::textChanged, this, [this] {
+        const quorvane::UndoTransaction typing(Transactions, QString());
+        txtOperatorMsg_Change();
+    });
+    ConnectCommand(mnuShowFonts, [this] { mnuShowFonts_Click(); });
+    ConnectCommand(mnuTextColor, [this] { mnuTextColor_Click(); });
+    ConnectCommand(mnuInformation, [this] { mnuInformation_Click(); });
+    ConnectCommand(cmdUpdate, StepName(mnuInformation), [this] { cmdUpdate_Click(); });
     connect(txtSceneSave, &QPlainTextEdit::textChanged, this, [this] { txtSceneSave_Change(); });
-    connect(mnuNewScene, &QAction::triggered, this, [this] { mnuNewScene_Click(); });
-    connect(cmdSaveScene, &QPushButton::clicked, this, [this] { cmdSaveScene_Click(); });
-    connect(mnuRenameScene, &QAction::triggered, this, [this] { mnuRenameScene_Click(); });
-    connect(cmdRenameScene, &QPushButton::clicked, this, [this] { cmdRenameScene_Click(); });
-    connect(mnuCopyScene, &QAction::triggered, this, [this] { mnuCopyScene_Click(); });
-    connect(mnuDeleteScene, &QAction::triggered, this, [this] { mnuDeleteScene_Click(); });
-    connect(mnuCopyBuffer, &QAction::triggered, this, [this] { mnuCopyBuffer_Click(); });
-    connect(mnuPasteBuffer, &QAction::triggered, this, [this] { mnuPasteBuffer_Click(); });
-    connect(mnuRevertScene, &QAction::triggered, this, [this] { RevertScene(); });
-    connect(cmdRevertScene, &QPushButton::clicked, this, [this] { RevertScene(); });
-    connect(mnuFindNextCheckedBox, &QAction::triggered, this,
-            [this] { mnuFindNextCheckedBox_Click(); });
-    connect(mnuClearCheckBoxes, &QAction::triggered, this, [this] { mnuClearCheckBoxes_Click(); });
+    ConnectCommand(mnuNewScene, [this] { mnuNewScene_Click(); });
+    // The panel's naming button ends Add New Scene, or Duplicate Scene.
+    connect(cmdSaveScene, &QPushButton::clicked, this, [this] {
+        const quorvane::UndoTransaction step(
+            Transactions, StepName(DuplicatingScene ? mnuCopyScene : mnuNewScene));
+        cmdSaveScene_Click();
+    });
+    ConnectCommand(mnuRenameScene, [this] { mnuRenameScene_Click(); });
+    ConnectCommand(cmdRenameScene, StepName(mnuRenameScene), [this] { cmdRenameScene_Click(); });
+    ConnectCommand(mnuCopyScene, [this] { mnuCopyScene_Click(); });
+    ConnectCommand(mnuDeleteScene, [this] { mnuDeleteScene_Click(); });
+    ConnectCommand(mnuCopyBuffer, [this] { mnuCopyBuffer_Click(); });
+    ConnectCommand(mnuPasteBuffer, [this] { mnuPasteBuffer_Click(); });
+    ConnectCommand(mnuRevertScene, [this] { RevertScene(); });
+    ConnectCommand(cmdRevertScene, StepName(mnuRevertScene), [this] { RevertScene(); });
+    ConnectCommand(mnuFindNextCheckedBox, [this] { mnuFindNextCheckedBox_Click(); });
+    ConnectCommand(mnuClearCheckBoxes, [this] { mnuClearCheckBoxes_Click(); });
+    connect(lstSceneNames, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem* item) { lstSceneNames_ItemCheck(lstSceneNames->row(item)); });
     connect(cmdDemoBack, &QPushButton::clicked, this, [this] { cmdDemoBack_Click(); });
     connect(cmdDemoForward, &QPushButton::clicked, this, [this] { cmdDemoForward_Click(); });
     ConnectDefaultsMenu();

@@ -30,20 +30,22 @@
 #include "model/AppState.h"
 #include "platform/Platform.h"
 #include "shell/WindowLayout.h"
+#include "undo/UndoTransaction.h"
 
+class QAbstractButton;
 class QPainter;
 class frmPictureList;
 namespace quorvane {
 class FileUndoStacks;
 class RunLock;
-}
+}  // namespace quorvane
 class frmSearchList;
 class QKeyEvent;
 struct ModeLayout;
 namespace quorvane {
 class FolderWatch;
 class StartReadAhead;
-}
+}  // namespace quorvane
 
 // The main window. It owns the application state (inherited, so handlers and
 // tests name it as the program does) and every control, named as documented.
@@ -341,12 +343,15 @@ public:
 
     // ---- scenes: scene list and history ---------------------------------------
     // The list shows the table: one entry per scene with its name and stored
-    // check mark, and lblCount their number. A toggle not yet stored into the
-    // table is not kept, so a caller that keeps the list stores the marks first.
+    // check mark, and lblCount their number. Every toggle of a check box is
+    // stored into its scene at once (lstSceneNames_ItemCheck).
     void FillSceneList();
     void ChooseListedScene(int button);
     void ShowInformationText();
     void StoreCheckMark(int index);
+    // An entry's check box changed (mouse, space bar, search, Clear): its
+    // scene's mark follows at once, as one "Check Mark" step.
+    void lstSceneNames_ItemCheck(int index);
     void cmdBack_Click();
     void cmdForward_Click();
     void StepHistory(bool forward);
@@ -584,15 +589,26 @@ public:
     QImage CanvasPicture();  // the canvas as it is shown now
     void DrawBookletPage(QPainter& painter, const QRectF& page, const quorvane::Scene& scene);
 
-    // Undo and redo of the active file's edits (src/undo/UndoGlue.cpp). After
-    // each event the scenes are compared with how they were, and a change
-    // becomes one step on the active file's stack.
+    // Undo and redo of the active file's edits (src/undo/UndoGlue.cpp). Each
+    // command runs in a transaction; when it commits, the scenes are compared
+    // with how they were, and a change becomes one step on the active file's
+    // stack, named after the command.
     QMenu* mnuEditMenu = nullptr;  // "Edit Tag" already holds the name mnuEdit
     QAction* mnuUndo = nullptr;
     QAction* mnuRedo = nullptr;
     std::unique_ptr<quorvane::FileUndoStacks> UndoStacks;
+    quorvane::UndoTransactions Transactions{[this] { RecordUndoStep(); },
+                                            [this](const QString& name) { RecordUndoStep(name); }};
+    // A menu item runs its command as one step named after its caption; a
+    // button names the step of the menu item it stands for.
+    void ConnectCommand(QAction* item, std::function<void()> run);
+    void ConnectCommand(QAbstractButton* button, const QString& stepName,
+                        std::function<void()> run);
+    static QString StepName(const QAction* item);
     void CreateEditMenu();
-    void RecordUndoStep();
+    // An empty command name names the step after what changed; it also
+    // settles an edit made outside any command.
+    void RecordUndoStep(const QString& commandName = QString());
     void mnuUndo_Click();
     void mnuRedo_Click();
     void UpdateUndoCommands();
@@ -654,9 +670,10 @@ private:
         qint16 Shown = 0;
         QStringList Paths;
         int Tab = -1;
+        bool Named = false;  // the file had a named scene
     };
     UndoLook LastUndoLook;
-    QString PendingStepName;  // the command that ran since the last look
+    bool RecordingStep = false;
     int TypingKey = 1;
     int TypingScene = -1;
     qint64 TypingAt = 0;

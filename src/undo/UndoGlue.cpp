@@ -1,13 +1,15 @@
 // Undo and redo in the window. Rather than every command building its own
-// step, the scenes are compared after each event with how they were: the
-// table is implicitly shared with the last look, so an event that changed
-// nothing costs one pointer comparison, and a change becomes one step named
-// after the command that made it (or after what changed, for a drag or typing).
-#include <QAbstractEventDispatcher>
+// step, the scenes are compared when a command's transaction commits with how
+// they were when it opened: the table is implicitly shared with the last look,
+// so a command that changed nothing costs one pointer comparison, and a change
+// becomes one step named after the command that made it (or after what
+// changed, for a drag or typing).
+#include <QAbstractButton>
 #include <QDateTime>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 
+#include "documents/OpenFiles.h"
 #include "model/SceneTableEdits.h"
 #include "ui/frmMain.h"
 #include "undo/UndoStacks.h"
@@ -82,15 +84,6 @@ QString NameOfChange(const Scene& before, const Scene& after)
     return QStringLiteral("Edit Scene");
 }
 
-QString CommandName(const QAction* action)
-{
-    QString name = action->text();
-    name.remove(QLatin1Char('&'));
-    if (name.endsWith(QLatin1String("...")))
-        name.chop(3);
-    return name.trimmed();
-}
-
 }  // namespace
 
 void frmMain::CreateEditMenu()
@@ -109,93 +102,96 @@ void frmMain::CreateEditMenu()
     connect(&UndoStacks->Group(), &QUndoGroup::indexChanged, this,
             [this] { UpdateUndoCommands(); });
 
-    // Every other command names the step it makes.
-    for (QAction* action : findChildren<QAction*>()) {
-        if (action == mnuUndo || action == mnuRedo)
-            continue;
-        connect(action, &QAction::triggered, this, [this, action] {
-            const QMenu* menu = qobject_cast<QMenu*>(action->parent());
-            if (menu == mnuArrowColor)
-                PendingStepName = QStringLiteral("Arrow Color");
-            else if (menu == mnusizearrow)
-                PendingStepName = QStringLiteral("Size Arrow");
-            else
-                PendingStepName = CommandName(action);
-        });
-    }
-    const QList<std::pair<QPushButton*, QString>> panelNames = {
-        {cmdSaveScene, QStringLiteral("Add New Scene")},
-        {cmdRenameScene, QStringLiteral("Rename Scene")},
-        {cmdUpdate, QStringLiteral("Edit Scene Information")},
-        {cmdArrowText, QStringLiteral("Arrow Tool Tip")},
-        {cmdEditTag, QStringLiteral("Edit Tag")},
-        {cmdTagToolTip, QStringLiteral("Edit Tag Tool Tip")},
-        {cmdNewPicPath, QStringLiteral("Change Picture Locations")}};
-    for (const auto& [button, name] : panelNames)
-        if (button)
-            connect(button, &QPushButton::pressed, this,
-                    [this, name = name] { PendingStepName = name; });
-
     TakeUndoLook();
-    if (auto* dispatcher = QAbstractEventDispatcher::instance())
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
-                [this] { RecordUndoStep(); });
     UpdateUndoCommands();
+}
+
+QString frmMain::StepName(const QAction* item)
+{
+    QString name = item->text();
+    name.remove(QLatin1Char('&'));
+    if (name.endsWith(QLatin1String("...")))
+        name.chop(3);
+    return name.trimmed();
+}
+
+void frmMain::ConnectCommand(QAction* item, std::function<void()> run)
+{
+    const QMenu* menu = qobject_cast<QMenu*>(item->parent());
+    const QString name = menu == mnuArrowColor  ? QStringLiteral("Arrow Color")
+                         : menu == mnusizearrow ? QStringLiteral("Size Arrow")
+                                                : StepName(item);
+    connect(item, &QAction::triggered, this, [this, name, run = std::move(run)] {
+        const UndoTransaction step(Transactions, name);
+        run();
+    });
+}
+
+void frmMain::ConnectCommand(QAbstractButton* button, const QString& stepName,
+                             std::function<void()> run)
+{
+    connect(button, &QAbstractButton::clicked, this, [this, stepName, run = std::move(run)] {
+        const UndoTransaction step(Transactions, stepName);
+        run();
+    });
 }
 
 void frmMain::TakeUndoLook()
 {
-    const int tab = FileTabs ? FileTabs->currentIndex() : 0;
+    // The tab whose scenes are in memory: a click on another tab has moved
+    // the strip before those scenes are swapped.
+    const int tab = ActiveTab;
     LastUndoLook.Scenes = CurrentScenes;
     LastUndoLook.Revert = RevertScenes;
     LastUndoLook.Saved = tab >= 0 && tab < TabSlotCount ? TabSavedScenes[tab] : SceneTable();
     LastUndoLook.Shown = CurrentSceneIndex;
     LastUndoLook.Paths = OpenFilePaths;
     LastUndoLook.Tab = tab;
-    PendingStepName.clear();
+    LastUndoLook.Named = FileIsOpen() && lstSceneNames && lstSceneNames->count() > 0;
 }
 
 void frmMain::FollowFileTabs()
 {
     // A closed file takes its steps with it, and the later files' stacks move
-    // down with their tabs; a new or opened file starts with none.
+    // down with their tabs; a new or opened file starts with none. The path
+    // lists end in a spare entry: only the open files count.
     const QStringList& was = LastUndoLook.Paths;
     const QStringList& now = OpenFilePaths;
-    if (now.size() < was.size()) {
+    const int wasOpen = OpenFileCount(was);
+    const int nowOpen = OpenFileCount(now);
+    if (nowOpen < wasOpen) {
         int gone = 0;
-        while (gone < now.size() && now[gone] == was[gone])
+        while (gone < nowOpen && now[gone] == was[gone])
             ++gone;
-        for (int k = 0; k < was.size() - now.size(); ++k)
+        for (int k = 0; k < wasOpen - nowOpen; ++k)
             UndoStacks->CloseTab(gone);
-    } else if (now.size() > was.size()) {
-        for (int k = int(was.size()); k < now.size(); ++k)
-            UndoStacks->Stack(k).clear();
+    } else {
+        for (int k = wasOpen; k < nowOpen; ++k)
+            UndoStacks->Clear(k);
     }
-    for (int k = 0; k < qMin(was.size(), now.size()); ++k)
-        if (was[k].isEmpty()
-            != now[k].isEmpty())  // the last file closed, or one opened in its place
-            UndoStacks->Stack(k).clear();
 }
 
-void frmMain::RecordUndoStep()
+void frmMain::RecordUndoStep(const QString& commandName)
 {
-    if (!UndoStacks || UndoingStep || ViewerMode)
+    if (!UndoStacks || UndoingStep || RecordingStep || ViewerMode)
         return;
     // Nested work is not finished: look again when it is.
     if (LoadingFile || SwitchingTabs || ClosingFile)
         return;
-    const int tab = FileTabs->currentIndex();
-    // Nothing to undo without a file, or before a new file's first scene has
-    // its name (the list is still empty then).
-    if (!FileIsOpen() || lstSceneNames->count() == 0) {
-        TakeUndoLook();
-        return;
-    }
+    const QScopedValueRollback recording(RecordingStep, true);
+    const int tab = ActiveTab;
     if (tab != LastUndoLook.Tab || OpenFilePaths != LastUndoLook.Paths) {
         // Another file came or went: its table is not an edit of the last one.
         if (OpenFilePaths != LastUndoLook.Paths)
             FollowFileTabs();
-        UndoStacks->Activate(tab);
+        UndoStacks->Activate(FileIsOpen() ? tab : -1);
+        TakeUndoLook();
+        UpdateUndoCommands();
+        return;
+    }
+    // Nothing to undo without a file, or before a new file's first scene has
+    // its name (the list is still empty then): naming it is where undo starts.
+    if (!FileIsOpen() || lstSceneNames->count() == 0 || !LastUndoLook.Named) {
         TakeUndoLook();
         UpdateUndoCommands();
         return;
@@ -209,7 +205,7 @@ void frmMain::RecordUndoStep()
     StepTarget target{this, [this](int scene) { ShowSteppedScene(scene); },
                       UndoStacks->Suspended()};
     std::unique_ptr<SceneStep> step;
-    QString name = PendingStepName;
+    QString name = commandName;
     const qsizetype grown = after.size() - before.size();
     if (grown == 1 || grown == -1) {
         const SceneTable& longer = grown == 1 ? after : before;
@@ -274,7 +270,7 @@ void frmMain::RecordUndoStep()
     if (step)
         UndoStacks->Push(tab, std::move(step));
     else
-        UndoStacks->Stack(tab).clear();
+        UndoStacks->Clear(tab);
     TakeUndoLook();
     UpdateUndoCommands();
 }
@@ -293,13 +289,7 @@ void frmMain::UndoOrRedo(bool undo)
 {
     if (!UndoStacks || ViewerMode || frmSceneSave->isVisible())
         return;
-    // A check mark clicked but not yet stored is an edit like any other.
-    for (int i = 0; i < lstSceneNames->count() && i < CurrentScenes.size(); ++i)
-        if ((lstSceneNames->item(i)->checkState() == Qt::Checked)
-            != (CurrentScenes[i].CheckBox == QLatin1String("True")))
-            StoreCheckMark(i);
-    RecordUndoStep();  // an edit not yet looked at is the newest step  // an edit not yet looked at
-                       // is the newest step
+    RecordUndoStep();  // an edit made outside any command is the newest step
     QUndoStack* stack = UndoStacks->Group().activeStack();
     if (!stack || (undo ? !stack->canUndo() : !stack->canRedo()))
         return;

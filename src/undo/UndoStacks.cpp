@@ -39,6 +39,12 @@ QUndoStack& FileUndoStacks::Stack(int tab)
     return *Stacks[tab];
 }
 
+void FileUndoStacks::Clear(int tab)
+{
+    if (ValidTab(tab) && Stacks[tab])
+        Stacks[tab]->clear();
+}
+
 void FileUndoStacks::Activate(int tab)
 {
     UndoGroup.setActiveStack(ValidTab(tab) ? &Stack(tab) : nullptr);

@@ -25,6 +25,9 @@ public:
 
     QUndoGroup& Group() { return UndoGroup; }
     QUndoStack& Stack(int tab);
+    // A file came into this tab: it starts with no steps. A tab outside the
+    // ten slots has no stack and is passed over.
+    void Clear(int tab);
     // The tab being entered: Undo and Redo act on its stack from now on.
     void Activate(int tab);
     // The step's command has already made its change; the oldest steps go

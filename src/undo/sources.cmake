@@ -3,5 +3,6 @@
 list(APPEND APP_SOURCES
   src/undo/SceneSteps.cpp
   src/undo/UndoStacks.cpp
+  src/undo/UndoTransaction.cpp
   src/undo/UndoGlue.cpp
 )

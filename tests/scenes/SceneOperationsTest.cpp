@@ -129,10 +129,9 @@ private slots:
         QCOMPARE(f.History(), (QList<qint16>{1, 2, 3}));
         f.CheckInStep();
 
-        // Rename: its own name is refused, a new one replaces the entry unchecked.
+        // Rename: its own name is refused, a new one replaces the entry with its mark.
         f.Choose(1);
         w.lstSceneNames->item(1)->setCheckState(Qt::Checked);
-        w.StoreCheckMark(1);
         w.mnuRenameScene->trigger();
         QCOMPARE(w.txtSceneSave->toPlainText(), QStringLiteral("Valve"));
         QVERIFY(w.txtSceneSave->textCursor().hasSelection());
@@ -142,7 +141,7 @@ private slots:
         w.txtSceneSave->setPlainText(QStringLiteral("Main valve"));
         w.cmdRenameScene->click();
         QCOMPARE(f.ListNames(), (QStringList{"Intro", "Main valve", "Pump room", "3rd view"}));
-        QCOMPARE(w.lstSceneNames->item(1)->checkState(), Qt::Unchecked);
+        QCOMPARE(w.lstSceneNames->item(1)->checkState(), Qt::Checked);
         QCOMPARE(w.CurrentScenes[1].CheckBox, QStringLiteral("True"));
         QVERIFY(w.txtInfoRead->toPlainText().startsWith(QStringLiteral("TITLE: Main valve\n")));
         f.CheckInStep();
@@ -469,6 +468,41 @@ private slots:
         w.cmdRevertScene->click();
         QVERIFY(f.Plat.Messages.isEmpty());
         QCOMPARE(w.CurrentScenes[0].Information, QStringLiteral("zvqs/a.zvq:a0"));
+    }
+
+    // Every change of an entry's check box reaches its scene at once, with
+    // the scene shown elsewhere: a click on the box, the space bar, Clear.
+    // A save right after writes what the list shows.
+    void aCheckMarkIsStoredTheMomentItChanges()
+    {
+        ScenesFixture f;
+        frmMain& w = f.W();
+        const QString path = f.Project("zvqs/a.zvq", {"s0", "s1", "s2"});
+        QVERIFY(f.Open(path));
+        QCOMPARE(w.CurrentSceneIndex, qint16(0));
+        auto marksOnDisk = [&] {
+            w.mnuSaveProject->trigger();
+            QStringList marks;
+            for (const Scene& s : ReadProjectFile(path, f.Folder.Path()).Scenes)
+                marks << s.CheckBox;
+            return marks;
+        };
+
+        w.lstSceneNames->item(2)->setCheckState(Qt::Checked);  // as a click on its box does
+        QCOMPARE(w.CurrentScenes[2].CheckBox, QStringLiteral("True"));
+        QCOMPARE(marksOnDisk(), (QStringList{"False", "False", "True"}));
+
+        w.lstSceneNames->setCurrentRow(1);  // the space bar toggles the entry it is on
+        QTest::keyClick(w.lstSceneNames, Qt::Key_Space);
+        QCOMPARE(w.lstSceneNames->item(1)->checkState(), Qt::Checked);
+        QCOMPARE(w.CurrentSceneIndex, qint16(0));
+        QCOMPARE(marksOnDisk(), (QStringList{"False", "True", "True"}));
+        QTest::keyClick(w.lstSceneNames, Qt::Key_Space);
+        QCOMPARE(marksOnDisk(), (QStringList{"False", "False", "True"}));
+
+        w.mnuClearCheckBoxes->trigger();
+        QCOMPARE(marksOnDisk(), (QStringList{"False", "False", "False"}));
+        QVERIFY(f.Plat.Messages.isEmpty());
     }
 
     void checkMarks()

@@ -1,4 +1,6 @@
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUndoStack>
 
@@ -63,14 +65,10 @@ struct UndoFixture : DocumentsFixture {
     QString OpenProject(const QString& relative, const QStringList& names)
     {
         const QString path = Project(relative, names, picture);
-        if (!Open(path))
-            return {};
-        Settle();  // the event loop looks once the file is open
+        Plat.OpenFileNames.push_back(path);
+        W().mnuOpenProject->trigger();  // as the user opens it: one command
         return path;
     }
-
-    // What a command left becomes a step, as after each event.
-    void Settle() { W().RecordUndoStep(); }
 
     QUndoStack& Stack() { return W().UndoStacks->Stack(W().FileTabs->currentIndex()); }
 
@@ -116,7 +114,7 @@ private slots:
         f.OpenProject("zvqs/pump.zvq", {"p0", "p1", "p2"});
         for (int i : {1, 2, 0, 2}) {
             f.Choose(i);
-            f.Settle();
+            w.RecordUndoStep();  // as the next command settles what came before it
         }
         QCOMPARE(f.Stack().undoText(), QString());
         QCOMPARE(f.Stack().count(), 0);
@@ -136,7 +134,6 @@ private slots:
         // edit: every scene is shown once before the comparison starts.
         for (int i : {1, 2, 0})
             f.Choose(i);
-        f.Settle();
         QCOMPARE(f.Stack().count(), 0);
         const SceneTable opened = Normalised(w.CurrentScenes);
         // Two folders holding every picture, for the relocations to move between.
@@ -204,9 +201,8 @@ private slots:
             }
             QVERIFY2(f.Plat.Answers.empty() && f.Plat.ModalActions.empty(),
                      qPrintable(QStringLiteral("command %1").arg(n)));
-            f.Settle();
         }
-        // Store the marks the list holds, as the next click would.
+        // The newest step goes and comes back as any other.
         w.mnuUndo->trigger();
         w.mnuRedo->trigger();
         const SceneTable edited = Normalised(w.CurrentScenes);
@@ -235,20 +231,77 @@ private slots:
         f.OpenProject("zvqs/pump.zvq", {"p0", "p1"});
         f.Choose(1);
         w.mnuAddArrow->trigger();
-        f.Settle();
         QCOMPARE(w.mnuUndo->text(), QStringLiteral("&Undo Add Arrow"));
         const SceneTable placed = w.CurrentScenes;
         w.Image1_DragDrop(w.imgArrow[1], 900, 600);
-        f.Settle();
         QCOMPARE(w.mnuUndo->text(), QStringLiteral("&Undo Move Arrow"));
         f.Choose(0);
-        f.Settle();
         w.mnuUndo->trigger();
         QCOMPARE(w.CurrentScenes, placed);
         QCOMPARE(w.CurrentSceneIndex, qint16(1));
         QCOMPARE(w.lstSceneNames->currentRow(), 1);
         QCOMPARE(w.mnuRedo->text(), QStringLiteral("&Redo Move Arrow"));
         QCOMPARE(w.imgArrow[1]->pos(), w.imgArrow[1]->pos());  // shown again without a fault
+    }
+
+    // A check mark set on another scene than the one shown is a step of its
+    // own: undoing the drag after it leaves the mark, undoing it clears it.
+    void aCheckMarkIsAStepOfItsOwn()
+    {
+        UndoFixture f;
+        frmMain& w = f.W();
+        f.OpenProject("zvqs/pump.zvq", {"p0", "p1", "p2"});
+        w.mnuAddArrow->trigger();
+        w.lstSceneNames->item(2)->setCheckState(Qt::Checked);
+        QCOMPARE(w.mnuUndo->text(), QStringLiteral("&Undo Check Mark"));
+        w.Image1_DragDrop(w.imgArrow[1], 900, 600);
+        QCOMPARE(w.mnuUndo->text(), QStringLiteral("&Undo Move Arrow"));
+        QCOMPARE(f.Stack().count(), 3);
+
+        w.mnuUndo->trigger();
+        QCOMPARE(w.CurrentScenes[2].CheckBox, QStringLiteral("True"));
+        QCOMPARE(w.lstSceneNames->item(2)->checkState(), Qt::Checked);
+        QCOMPARE(w.mnuUndo->text(), QStringLiteral("&Undo Check Mark"));
+        w.mnuUndo->trigger();
+        QVERIFY(w.CurrentScenes[2].CheckBox != QLatin1String("True"));
+        QCOMPARE(w.lstSceneNames->item(2)->checkState(), Qt::Unchecked);
+        QCOMPARE(w.CurrentScenes[0].ArrowVisible.size(), 2);  // the arrow stays
+        w.mnuRedo->trigger();
+        QCOMPARE(w.lstSceneNames->item(2)->checkState(), Qt::Checked);
+        QCOMPARE(w.CurrentScenes[2].CheckBox, QStringLiteral("True"));
+    }
+
+    // Tool-bar buttons name their steps as the menu items they stand for.
+    void aToolBarButtonNamesItsStepAsItsMenuItem_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("cmdAddArrow") << "cmdAddArrow"
+                                     << "Add Arrow";
+        QTest::newRow("cmdTag") << "cmdTag"
+                                << "Add Tag";
+        QTest::newRow("cmdZoom") << "cmdZoom"
+                                 << "Zoom Scene";
+        QTest::newRow("cmdRevertScene") << "cmdRevertScene"
+                                        << "Revert Scene";
+    }
+    void aToolBarButtonNamesItsStepAsItsMenuItem()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, step);
+        UndoFixture f;
+        frmMain& w = f.W();
+        f.OpenProject("zvqs/pump.zvq", {"p0"});
+        w.mnuAddTag->trigger();  // something to revert
+        const QMap<QString, QPushButton*> buttons{{"cmdAddArrow", w.cmdAddArrow},
+                                                  {"cmdTag", w.cmdTag},
+                                                  {"cmdZoom", w.cmdZoom},
+                                                  {"cmdRevertScene", w.cmdRevertScene}};
+        f.Plat.Answers = {Answer::Ok};  // Revert asks
+        buttons[button]->click();
+        QCOMPARE(w.mnuUndo->text(), QStringLiteral("&Undo ") + step);
+        QCOMPARE(f.Stack().count(), 2);
+        QCOMPARE(f.Plat.Answers.empty(), button == QLatin1String("cmdRevertScene"));
     }
 
     // Deleting scene 0 and undoing it puts the scene back in the list, the
@@ -263,7 +316,6 @@ private slots:
         f.Choose(0);
         f.Plat.Answers = {Answer::Ok};
         w.mnuDeleteScene->trigger();
-        f.Settle();
         QCOMPARE(f.ListNames(), (QStringList{"p1", "p2"}));
         QCOMPARE(w.mnuUndo->text(), QStringLiteral("&Undo Delete Scene"));
         w.mnuUndo->trigger();
@@ -283,10 +335,10 @@ private slots:
         frmMain& w = f.W();
         f.OpenProject("zvqs/pump.zvq", {"p0", "p1"});
         for (QChar c : QStringLiteral("Open"))
-            w.txtOperatorMsg->insertPlainText(QString(c)), f.Settle();
+            w.txtOperatorMsg->insertPlainText(QString(c));
         f.Choose(1);
         for (QChar c : QStringLiteral("Shut"))
-            w.txtOperatorMsg->insertPlainText(QString(c)), f.Settle();
+            w.txtOperatorMsg->insertPlainText(QString(c));
         QCOMPARE(f.Stack().count(), 2);
         QCOMPARE(w.mnuUndo->text(), QStringLiteral("&Undo Typing"));
         w.mnuUndo->trigger();
@@ -305,30 +357,23 @@ private slots:
         frmMain& w = f.W();
         f.OpenProject("zvqs/a.zvq", {"a0", "a1"});
         w.mnuAddTag->trigger();
-        f.Settle();
         w.mnuCopyBuffer->trigger();
         f.OpenProject("zvqs/b.zvq", {"b0"});
-        f.Settle();
         QVERIFY(!w.mnuUndo->isEnabled());
         const SceneTable b = w.CurrentScenes;
         f.Plat.Answers = {Answer::Ok};
         w.mnuPasteBuffer->trigger();
-        f.Settle();
         QCOMPARE(w.mnuUndo->text(), QStringLiteral("&Undo Paste Scene from Buffer"));
         f.ClickTab(0);
-        f.Settle();
         QCOMPARE(w.mnuUndo->text(), QStringLiteral("&Undo Add Tag"));
         f.ClickTab(1);
-        f.Settle();
         w.mnuUndo->trigger();
         QCOMPARE(Normalised(w.CurrentScenes), Normalised(b));
         QCOMPARE(w.RevertScenes, b);
         // Closing file a takes its steps; b's move down with its tab.
         f.ClickTab(0);
-        f.Settle();
         f.Plat.Answers = {Answer::Ok};
         w.mnuCloseFile->trigger();
-        f.Settle();
         QCOMPARE(f.Tabs(), QStringList{"b"});
         QCOMPARE(w.mnuRedo->text(), QStringLiteral("&Redo Paste Scene from Buffer"));
     }
@@ -343,7 +388,6 @@ private slots:
         w.mnuChangePictureLocations->trigger();
         w.txtSceneSave->setPlainText(QStringLiteral("/new/place"));
         w.cmdNewPicPath->click();
-        f.Settle();
         QCOMPARE(f.Stack().count(), 1);
         for (const Scene& s : w.CurrentScenes)
             QVERIFY(s.PicName.startsWith(QLatin1String("/new/place/")));
@@ -351,14 +395,105 @@ private slots:
         QCOMPARE(w.CurrentScenes, opened);
 
         w.mnuAddArrow->trigger();
-        f.Settle();
         f.Plat.Answers = {Answer::Ok};
         w.mnuRevertScene->trigger();
-        f.Settle();
         QCOMPARE(w.mnuUndo->text(), QStringLiteral("&Undo Revert Scene"));
         w.mnuUndo->trigger();
         QCOMPARE(w.CurrentScenes[0].ArrowVisible.size(), 2);
         QVERIFY(f.Plat.AllUsed());
+    }
+
+    // Ten files, the tenth by File > Open File or by New File with nine open:
+    // the tenth has steps of its own, and an eleventh is refused without harm.
+    void theTenthFileHasStepsOfItsOwn_data()
+    {
+        QTest::addColumn<bool>("newFile");
+        QTest::newRow("Open File with nine open") << false;
+        QTest::newRow("New File with nine open") << true;
+    }
+    void theTenthFileHasStepsOfItsOwn()
+    {
+        QFETCH(bool, newFile);
+        UndoFixture f;
+        frmMain& w = f.W();
+        auto openByMenu = [&](int k) {
+            f.Plat.OpenFileNames.push_back(f.Project(QStringLiteral("zvqs/f%1.zvq").arg(k),
+                                                     {QStringLiteral("s%1").arg(k)}, f.picture));
+            w.mnuOpenProject->trigger();
+        };
+        for (int k = 0; k < 9; ++k)
+            openByMenu(k);
+        QCOMPARE(w.FileTabs->count(), 9);
+        if (newFile) {
+            w.mnuNewProject->trigger();
+            f.Plat.ModalActions.push_back(
+                [](QDialog& list) { static_cast<frmPictureList&>(list).cmdCancelList->click(); });
+            w.txtSceneSave->setPlainText(QStringLiteral("first"));
+            w.cmdSaveScene->click();
+        } else {
+            openByMenu(9);
+        }
+        QCOMPARE(w.FileTabs->count(), 10);
+        QCOMPARE(w.FileTabs->currentIndex(), 9);
+        const SceneTable tenth = w.CurrentScenes;
+        w.mnuAddArrow->trigger();
+        QCOMPARE(w.mnuUndo->text(), QStringLiteral("&Undo Add Arrow"));
+
+        openByMenu(10);
+        QCOMPARE(f.Plat.Messages.last(), TenFilesOpenMessage(w.NewLine));
+        w.mnuNewProject->trigger();
+        QCOMPARE(f.Plat.Messages.last(), TenFilesNewMessage(w.NewLine));
+        QCOMPARE(w.FileTabs->count(), 10);
+        w.mnuUndo->trigger();
+        QCOMPARE(Normalised(w.CurrentScenes), Normalised(tenth));
+        QCOMPARE(w.mnuRedo->text(), QStringLiteral("&Redo Add Arrow"));
+        f.ClickTab(0);
+        QVERIFY(!w.mnuUndo->isEnabled() && !w.mnuRedo->isEnabled());
+        QVERIFY(f.Plat.AllUsed());
+    }
+
+    // The desktop hands the real program ten or eleven files at once: all
+    // ten open, the eleventh is refused, and the editor goes on running.
+    void editingTenOrElevenFilesThroughTheProgram_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::newRow("ten files") << 10;
+        QTest::newRow("eleven files") << 11;
+    }
+    void editingTenOrElevenFilesThroughTheProgram()
+    {
+        QFETCH(int, files);
+        TestFolder folder;
+        QStringList arguments{QStringLiteral("--edit")};
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        const QString pictureFile = folder.File(QStringLiteral("panel.jpg"));
+        QVERIFY(picture.save(pictureFile));
+        for (int k = 0; k < files; ++k) {
+            SceneTable table{Scene{}};
+            table[0].SceneName = QStringLiteral("s%1").arg(k);
+            table[0].PicName = pictureFile;
+            const QString path = folder.File(QStringLiteral("zvqs/f%1.zvq").arg(k));
+            QVERIFY(WriteProjectFile(path, table, 1, 15).Ok);
+            arguments << path;
+        }
+        QProcess p;
+        const auto stop = qScopeGuard([&] {
+            p.kill();
+            p.waitForFinished(5000);
+        });
+        p.setProcessEnvironment(folder.ProgramEnvironment());
+        p.start(QStringLiteral(QUORVANE_EXE), arguments);
+        QVERIFY(p.waitForStarted(20000));
+        // Each file opened after the first leaves the one before in its swap
+        // file: nine swap files mean the tenth file is open.
+        const QDir home(folder.Path());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            home.entryList({QStringLiteral("*_temp.bak")}, QDir::Files).size(), 9, 30000);
+        // The event loop then runs, and waits (on the eleventh file's message).
+        QTest::qWait(1500);
+        QCOMPARE(p.state(), QProcess::Running);
+        QVERIFY(!QString::fromLocal8Bit(p.readAllStandardError()).contains("SIGSEGV"));
     }
 };
 
