@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include "documents/ProjectCheck.h"
 #include "documents/TextEncoding.h"
@@ -28,18 +29,38 @@ void Print(std::FILE* stream, const QStringList& lines)
 
 // The file an argument names. Qt names files in UTF-8; a name in other bytes
 // is reached through a descriptor of it, as the reader would open the path.
-QString PathOfArgument(const QByteArray& argument)
-{
-    if (IsValidUtf8(argument))
-        return QString::fromUtf8(argument);
+// The descriptor is closed when the file has been checked.
+class ArgumentFile {
+public:
+    explicit ArgumentFile(const QByteArray& argument)
+    {
+        if (IsValidUtf8(argument)) {
+            Path = QString::fromUtf8(argument);
+            return;
+        }
 #ifdef Q_OS_LINUX
-    // O_PATH reads nothing and never waits on a FIFO.
-    const int fd = ::open(argument.constData(), O_PATH | O_CLOEXEC);
-    if (fd >= 0)
-        return QStringLiteral("/proc/self/fd/%1").arg(fd);
+        // O_PATH reads nothing and never waits on a FIFO.
+        Fd = ::open(argument.constData(), O_PATH | O_CLOEXEC);
+        if (Fd >= 0) {
+            Path = QStringLiteral("/proc/self/fd/%1").arg(Fd);
+            return;
+        }
 #endif
-    return FromWindows1252(argument);
-}
+        Path = FromWindows1252(argument);
+    }
+    ~ArgumentFile()
+    {
+        if (Fd >= 0)
+            ::close(Fd);
+    }
+    ArgumentFile(const ArgumentFile&) = delete;
+    ArgumentFile& operator=(const ArgumentFile&) = delete;
+
+    QString Path;
+
+private:
+    int Fd = -1;
+};
 
 }  // namespace
 
@@ -62,7 +83,7 @@ int RunCheckCommand(int argc, char** argv)
     const QString home = QtPlatform().ProgramFolder();
     QList<ProjectCheck> checks;
     for (const QByteArray& argument : arguments) {
-        checks << CheckProject(PathOfArgument(argument), home);
+        checks << CheckProject(ArgumentFile(argument).Path, home);
         const CheckReport report = ReportOfCheck(QString::fromLocal8Bit(argument), checks.last());
         Print(stdout, report.Out);
         Print(stderr, report.Err);

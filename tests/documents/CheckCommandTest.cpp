@@ -53,6 +53,17 @@ class CheckCommandTest : public QObject {
         QVERIFY(WriteProjectFile(Folder.File(name), scenes, int(scenes.size()), 15).Ok);
     }
 
+    // What a server without a display gives the program, in the program folder.
+    void Prepare(QProcess& p) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("QUORVANE_HOME"), Folder.Path());
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(Folder.Path());
+    }
+
 private slots:
     // The program folder of every run, holding one file of each kind.
     void initTestCase()
@@ -132,13 +143,7 @@ private slots:
 
         const QStringList before = Snapshot(Folder.Path());
         QProcess p;
-        // What a server without a display gives it.
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(QLatin1String(name));
-        env.insert(QStringLiteral("QUORVANE_HOME"), Folder.Path());
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(Folder.Path());
+        Prepare(p);
         p.start(QStringLiteral(QUORVANE_EXE), QStringList{"--check"} + files);
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(QString::fromUtf8(p.readAllStandardError()), err);
@@ -147,6 +152,23 @@ private slots:
         QCOMPARE(p.exitCode(), status);
         // Nothing written: no marker, no swap file, no recovery folder.
         QCOMPARE(Snapshot(Folder.Path()), before);
+    }
+
+    // A name in Latin-1 bytes, as a shell passes it, names its file.
+    void aNameThatIsNotUtf8()
+    {
+        QProcess p;
+        Prepare(p);
+        // printf makes the byte; Qt would name the file in UTF-8.
+        p.start(QStringLiteral("/bin/sh"),
+                {"-c",
+                 QStringLiteral("name=$(printf 'caf\\351.zvq') && cp good.zvq \"$name\" && "
+                                "exec \"$0\" --check \"$name\""),
+                 QStringLiteral(QUORVANE_EXE)});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.readAllStandardError(), QByteArray());
+        QCOMPARE(p.readAllStandardOutput(), QByteArray("caf\xef\xbf\xbd.zvq: ok: 3 scenes\n"));
+        QCOMPARE(p.exitCode(), 0);
     }
 };
 
