@@ -172,7 +172,7 @@ int main(int argc, char* argv[])
         viewer.waitForFinished(PollMs);
     }
     // The viewer ends at once after removing busy.txt.
-    if (!viewer.waitForFinished(10000))
+    if (viewer.state() != QProcess::NotRunning && !viewer.waitForFinished(10000))
         EndViewer(viewer);
     // A viewer that ended before it saw the marker leaves it for the next run.
     if (aborted)

@@ -68,9 +68,11 @@ private slots:
                     << plant + (end == "time-out" ? ",,,,,0" : ",,,,,30");
             c.start(QStringLiteral(CONTROLLER_EXE), command);
 
-            QTRY_VERIFY2_WITH_TIMEOUT(folder.Exists(QStringLiteral("busy.txt")), qPrintable(at),
-                                      30000);
+            // An abort after 0 seconds ends the run sooner than a poll here
+            // would see busy.txt: the controller watches it for the others.
             if (onDisplay) {
+                QTRY_VERIFY2_WITH_TIMEOUT(folder.Exists(QStringLiteral("busy.txt")), qPrintable(at),
+                                          30000);
                 const uint32_t window = display.WaitForWindow(30000);
                 QVERIFY2(window != 0, qPrintable(at));
                 // Until the window has finished its start, a key may find no OK yet.
