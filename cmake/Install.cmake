@@ -4,6 +4,7 @@
 #   <dir>/share/applications/quorvane.desktop
 #   <dir>/share/icons/hicolor/<n>x<n>/apps/quorvane.png
 #   <dir>/share/mime/packages/quorvane.xml
+#   <dir>/share/man/man1/quorvane.1
 # The program finds its folder through the link: Linux resolves it to the executable's own folder.
 # Swap and marker files go into that folder, so it must be writable by whoever runs the program
 # (or QUORVANE_HOME must name a writable copy); the program says so at its start when it is not.
@@ -13,6 +14,7 @@ set(QUORVANE_INSTALL_HOME "lib/quorvane" CACHE STRING
 
 install(TARGETS quorvane RUNTIME DESTINATION ${QUORVANE_INSTALL_HOME})
 install(FILES assets/linux/quorvane.xml DESTINATION share/mime/packages)
+install(FILES assets/linux/quorvane.1 DESTINATION share/man/man1)
 
 # The data files are drawn where they are installed, so that PictureNames names the pictures
 # where the program will find them; a staging DESTDIR is no part of those names.

@@ -7,7 +7,7 @@ build=${1:-build}
 
 need=()
 for pkg in cmake g++ make qt6-base-dev libgl-dev xvfb xauth poppler-utils \
-           desktop-file-utils shared-mime-info; do
+           desktop-file-utils shared-mime-info man-db groff-base; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "documents/CheckCommand.h"
 #include "platform/QtPlatform.h"
 #include "ui/frmMain.h"
 #include "viewer/CommandLine.h"
@@ -9,6 +10,9 @@
 
 int main(int argc, char* argv[])
 {
+    // The forms that need no window come before anything of the window's.
+    if (quorvane::IsCheckCommand(argc, argv))
+        return quorvane::RunCheckCommand(argc, argv);
     quorvane::RunStartNs();  // first, where the system cannot tell when the run began
     quorvane::StartTrace("main");
     QApplication app(argc, argv);

@@ -204,11 +204,7 @@ std::optional<QString> frmMain::AskPathToOpen()
 
 bool frmMain::ReadProjectToOpen(const QString& path, ReadResult& read)
 {
-    read = ReadProjectFile(path, Plat.ProgramFolder());
-    // A file without a single scene record is no project file; opening it
-    // would let a save replace it with an empty project.
-    if (read.Ok() && read.Entries.isEmpty())
-        read.Error = ReadError{0, QStringLiteral("the file holds no scenes")};
+    read = ReadProjectForOpen(path, Plat.ProgramFolder());
     if (read.Ok())
         return true;
     Plat.SetBusyPointer(false);

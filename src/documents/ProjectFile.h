@@ -74,6 +74,9 @@ WriteResult WriteProjectFile(const QString& path, const SceneTable& scenes, int 
 // Reads a project file. programFolder replaces the "~holder~" placeholder.
 ReadResult ReadProjectFileBytes(const QByteArray& bytes, const QString& programFolder);
 ReadResult ReadProjectFile(const QString& path, const QString& programFolder);
+// Reads a project file as Open File takes it: a file without a single scene
+// record is no project file and reads as an error.
+ReadResult ReadProjectForOpen(const QString& path, const QString& programFolder);
 
 // True when scene 0 was written at another twips-per-pixel setting than
 // twipsPerPixelX, or its stored setting is missing or not a number.

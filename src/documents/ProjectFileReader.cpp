@@ -585,4 +585,13 @@ ReadResult ReadProjectFile(const QString& path, const QString& programFolder)
     return ReadProjectFileBytes(file.Bytes, programFolder);
 }
 
+ReadResult ReadProjectForOpen(const QString& path, const QString& programFolder)
+{
+    ReadResult read = ReadProjectFile(path, programFolder);
+    // Opening such a file would let a save replace it with an empty project.
+    if (read.Ok() && read.Entries.isEmpty())
+        read.Error = ReadError{0, QStringLiteral("the file holds no scenes")};
+    return read;
+}
+
 }  // namespace quorvane

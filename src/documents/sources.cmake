@@ -10,6 +10,7 @@ list(APPEND MODEL_SOURCES
   src/documents/OpenFiles.cpp
   src/documents/SwapRecovery.cpp
   src/documents/RunLock.cpp
+  src/documents/ProjectCheck.cpp
 )
 list(APPEND APP_SOURCES
   src/documents/OpenFileCommand.cpp
@@ -18,4 +19,5 @@ list(APPEND APP_SOURCES
   src/documents/SaveAndClose.cpp
   src/documents/OpenForEditing.cpp
   src/documents/StaleSwapFiles.cpp
+  src/documents/CheckCommand.cpp
 )

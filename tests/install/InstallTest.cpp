@@ -112,6 +112,37 @@ private slots:
         }
     }
 
+    // The manual page is installed where man finds it, and man renders it
+    // with every groff warning on without one, at a usual and a narrow width.
+    void manualPageRendersWithoutWarnings_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::newRow("80 columns") << "80";
+        QTest::newRow("60 columns") << "60";
+    }
+    void manualPageRendersWithoutWarnings()
+    {
+        QFETCH(QString, width);
+        const QString page = At("share/man/man1/quorvane.1");
+        QVERIFY(QFileInfo(page).isFile());
+        QProcess man;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("MANWIDTH"), width);
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        man.setProcessEnvironment(env);
+        man.start(QStringLiteral("man"), {"--warnings=w", "-l", page});
+        QVERIFY2(man.waitForFinished(60000), "man (man-db, groff-base) did not run");
+        const QByteArray warnings = man.readAllStandardError();
+        QVERIFY2(warnings.isEmpty(), warnings.constData());
+        QCOMPARE(man.exitCode(), 0);
+        const QString text = QString::fromUtf8(man.readAllStandardOutput());
+        for (const char* part :
+             {"SYNOPSIS", "quorvane --edit file...", "quorvane --check file...",
+              "quorvane --export-booklet file out.pdf", "caption", "busy.txt", "abort.txt",
+              "TIMEOUT.txt", "EXIT STATUS", "QUORVANE_HOME", "URLNames.txt", "PictureNames"})
+            QVERIFY2(text.contains(QLatin1String(part)), part);
+    }
+
     // The type's glob and magic, and a database built from it.
     void mimeTypeForProjects()
     {

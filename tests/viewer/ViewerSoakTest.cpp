@@ -1,6 +1,7 @@
 // The real viewer started and ended 200 times in a row in one program folder,
-// by OK, abort, time-out and the close box in turn. Not part of the default
-// run: `ctest -C Soak -L soak` runs it.
+// by OK, abort, time-out and the close box in turn, each run through the
+// reference controller. Not part of the default run: `ctest -C Soak -L soak`
+// runs it.
 #include <QDir>
 #include <QProcess>
 #include <QScopeGuard>
@@ -47,37 +48,47 @@ private slots:
             const QString at = QStringLiteral("run %1 (%2)").arg(run).arg(end);
             const bool onDisplay = end == "OK" || end == "close";
 
-            QProcess p;
+            // The run goes through the reference controller, which tells
+            // how it ended; OK and the close box both read as confirmed.
+            QProcess c;
             const auto stop = qScopeGuard([&] {
-                p.kill();
-                p.waitForFinished(5000);
+                c.kill();
+                c.waitForFinished(5000);
             });
             QProcessEnvironment env = folder.ProgramEnvironment();
             if (onDisplay)
                 env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
             env.insert(QStringLiteral("DISPLAY"), display.Name());
-            p.setProcessEnvironment(env);
-            p.setChildProcessModifier([] { std::signal(SIGTERM, SIG_DFL); });
-            p.start(QStringLiteral(QUORVANE_EXE),
-                    {plant + (end == "time-out" ? ",,,,,0" : ",,,,,30")});
+            c.setProcessEnvironment(env);
+            c.setChildProcessModifier([] { std::signal(SIGTERM, SIG_DFL); });
+            QStringList command;
+            if (end == "abort")
+                command << QStringLiteral("--abort-after") << QStringLiteral("0");
+            command << QStringLiteral(QUORVANE_EXE)
+                    << plant + (end == "time-out" ? ",,,,,0" : ",,,,,30");
+            c.start(QStringLiteral(CONTROLLER_EXE), command);
 
-            QTRY_VERIFY2_WITH_TIMEOUT(folder.Exists(QStringLiteral("busy.txt")), qPrintable(at),
-                                      30000);
-            if (end == "abort") {
-                folder.Write(QStringLiteral("abort.txt"), "");
-            } else if (onDisplay) {
+            // An abort after 0 seconds ends the run sooner than a poll here
+            // would see busy.txt: the controller watches it for the others.
+            if (onDisplay) {
+                QTRY_VERIFY2_WITH_TIMEOUT(folder.Exists(QStringLiteral("busy.txt")), qPrintable(at),
+                                          30000);
                 const uint32_t window = display.WaitForWindow(30000);
                 QVERIFY2(window != 0, qPrintable(at));
                 // Until the window has finished its start, a key may find no OK yet.
-                for (int i = 0; i < 50 && !p.waitForFinished(200); ++i) {
+                for (int i = 0; i < 50 && !c.waitForFinished(200); ++i) {
                     if (end == "OK")
                         display.PressReturn(window);
                     else
                         display.Close(window);
                 }
             }
-            QVERIFY2(p.state() == QProcess::NotRunning || p.waitForFinished(30000), qPrintable(at));
-            QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, qPrintable(at));
+            QVERIFY2(c.state() == QProcess::NotRunning || c.waitForFinished(30000), qPrintable(at));
+            const QByteArray report = end == "abort"      ? "aborted\n"
+                                      : end == "time-out" ? "TIMEOUT\n"
+                                                          : "confirmed\n";
+            QVERIFY2(c.exitStatus() == QProcess::NormalExit, qPrintable(at));
+            QCOMPARE(c.readAllStandardOutput(), report);
 
             // A time-out leaves TIMEOUT.txt for the controller until the next
             // run starts; every other end leaves the folder as it was.
