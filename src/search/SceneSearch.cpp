@@ -3,6 +3,7 @@
 #include <QChar>
 
 #include "documents/ProjectFile.h"
+#include "search/WordMatcher.h"
 
 namespace quorvane {
 
@@ -40,6 +41,26 @@ std::optional<int> PanelKeyCode(int qtKey)
     if (qtKey > 0 && qtKey < 0x10000 && QChar(qtKey).isLetter())
         return int(QChar(qtKey).toUpper().unicode());
     return std::nullopt;
+}
+
+bool KeyGrowsPrefix(int keyCode)
+{
+    switch (keyCode) {
+    case 16:  // Shift
+    case 17:  // Ctrl
+    case 18:  // Alt
+    case 20:  // Caps Lock
+    case 37:  // the arrows
+    case 38:
+    case 39:
+    case 40:
+    case 91:   // Meta
+    case 144:  // Num Lock
+    case 145:  // Scroll Lock
+        return false;
+    default:
+        return true;
+    }
 }
 
 QString PrefixAfterKey(const QString& prefix, int keyCode)
@@ -87,26 +108,39 @@ QStringList SplitSearchTerms(const QString& upperText)
 
 namespace {
 
-bool Found(const QString& t, SearchMode mode, const QString& upperSearch, const QStringList& terms)
+// The words a scene's text is tested for: for Exact the whole text as one
+// word, else the words of the search text without the empty slot after them.
+QStringList WordsFor(SearchMode mode, const QString& upperSearch)
 {
-    // The last slot of terms is the empty one after the words.
-    const qsizetype words = terms.size() - 1;
-    switch (mode) {
-    case SearchMode::Exact:
-        return !upperSearch.isEmpty() && t.contains(upperSearch);
-    case SearchMode::And:
-        for (qsizetype w = 0; w < words; ++w)
-            if (terms[w].isEmpty() || !t.contains(terms[w]))
-                return false;
-        return words > 0;
-    case SearchMode::Or:
-        for (qsizetype w = 0; w < words; ++w)
-            if (!terms[w].isEmpty() && t.contains(terms[w]))
-                return true;
-        return false;
-    }
-    return false;
+    if (mode == SearchMode::Exact)
+        return {upperSearch};
+    QStringList words = SplitSearchTerms(upperSearch);
+    words.removeLast();
+    return words;
 }
+
+// What a scene's text must hold to be found, built once per search so that
+// each text is read once for all words. Exact and Or: any non-empty word
+// (Exact has one). And: every word, and an empty word fails every scene.
+class SceneTest {
+public:
+    SceneTest(SearchMode mode, const QStringList& words)
+        : All(mode == SearchMode::And), Impossible(All && words.contains(QString())), Matcher(words)
+    {
+    }
+
+    bool operator()(QStringView upperText) const
+    {
+        if (Impossible)
+            return false;
+        return All ? Matcher.FindsAll(upperText) : Matcher.FindsAny(upperText);
+    }
+
+private:
+    bool All;
+    bool Impossible;
+    WordMatcher Matcher;
+};
 
 }  // namespace
 
@@ -114,14 +148,14 @@ SearchHits SearchInformation(const QStringList& names, const QStringList& inform
                              SearchMode mode, const QString& searchText)
 {
     const QString upper = searchText.toUpper();
-    const QStringList terms = mode == SearchMode::Exact ? QStringList() : SplitSearchTerms(upper);
+    const SceneTest found(mode, WordsFor(mode, upper));
     const QString crlf = QStringLiteral("\r\n");
     SearchHits hits;
     QString listed;
     const qsizetype count = qMin(names.size(), information.size());
     for (int i = 0; i < count; ++i) {
         const QString decoded = DecodeLineBreaks(information[i]);
-        if (!Found(decoded.toUpper(), mode, upper, terms))
+        if (!found(decoded.toUpper()))
             continue;
         if (!hits.Found.isEmpty())
             listed += crlf + QString(41, QLatin1Char('-')) + crlf;

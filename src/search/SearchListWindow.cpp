@@ -1,5 +1,6 @@
 // The search window's handlers and what the main window asks of it.
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScreen>
 
 #include "scenes/TextBoxes.h"
@@ -31,12 +32,14 @@ void frmSearchList::DropDefaultButton()
 void frmSearchList::ShowSearch()
 {
     cmdSearchString->setDefault(true);
-    if (!isVisible()) {
+    if (isVisible()) {
+        raise();  // one left open behind the main window comes to the front
+    } else {
+        // A window shown anew comes up on top of its own accord.
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         move(screen.center() - rect().center());
+        show();
     }
-    show();
-    raise();
     activateWindow();
 }
 
@@ -74,6 +77,9 @@ void frmSearchList::SearchInformation(SearchMode mode)
 {
     if (!Main)
         return;
+    // A pasted page of words over thousands of scenes takes a moment.
+    Plat.SetBusyPointer(true);
+    const auto idle = qScopeGuard([this] { Plat.SetBusyPointer(false); });
     QStringList names, information;
     for (const Scene& s : Main->CurrentScenes) {
         names << s.SceneName;

@@ -1,6 +1,7 @@
 # Sources of src/search: pure logic in MODEL_SOURCES, window glue in APP_SOURCES.
 list(APPEND MODEL_SOURCES
   src/search/SceneSearch.cpp
+  src/search/WordMatcher.cpp
   src/search/PrintLayout.cpp
 )
 list(APPEND APP_SOURCES

@@ -69,7 +69,10 @@ private slots:
     void searchListsMarksAndKeepsTheShownScene()
     {
         SearchFixture f;
+        f.Plat.BusyChanges.clear();
         f.Search("red car", f.S().optAnd);
+        // The busy pointer shows while the search runs, and goes after it.
+        QCOMPARE(f.Plat.BusyChanges, (QList<bool>{true, false}));
         QCOMPARE(f.S().SearchTerms, (QStringList{"RED", "CAR", ""}));
         const QString results = f.S().txtSearchResults->toPlainText();
         QVERIFY2(results.startsWith("Search Count = 2\n\nTITLE: s0\na red car\n"

@@ -55,6 +55,7 @@ public:
     int EndCount = 0;
     int BusyDepth = 0;
     bool Busy = false;
+    QList<bool> BusyChanges;  // every change of the busy pointer, in order
 
     Answer MsgBox(const QString& text, Buttons buttons) override;
     QString OpenFileName(const QString& folder, const QString& filter) override;
@@ -68,7 +69,11 @@ public:
     bool OpenWebAddress(const QUrl& url) override;
     void SetTopmost(QWidget& window, bool topmost) override;
     QString ProgramFolder() const override { return Folder; }
-    void SetBusyPointer(bool busy) override { Busy = busy; }
+    void SetBusyPointer(bool busy) override
+    {
+        Busy = busy;
+        BusyChanges << busy;
+    }
     [[noreturn]] void EndProgram() override;
 
     // True when every scripted answer was used.
