@@ -191,7 +191,6 @@ void frmMain::mnuarrowtext_Click()
 {
     if (SelectedIndex < 1 || SelectedIndex >= imgArrow.size())
         return;
-    // The caption above the text is left as the last use of the panel set it.
     OpenEditPanel({.Use = PanelUse::ArrowToolTip,
                    .Text = imgArrow[SelectedIndex]->toolTip(),
                    .SelectText = true});

@@ -65,9 +65,13 @@ void frmMain::OpenEditPanel(const PanelOpening& opening)
     cmdCancel->setVisible(opening.OfferCancel);
     // Enter starts a new line in the information text; elsewhere it presses the action.
     SetPanelDefaultButton(opening.Use == PanelUse::SceneInformation ? nullptr : action);
+    // Each use shows its own caption or none, never one left by another use.
     if (opening.Caption) {
         FitCaption(lblSceneName, *opening.Caption);
         lblSceneName->show();
+    } else {
+        lblSceneName->hide();
+        lblSceneName->clear();
     }
     frmSceneSave->show();
     if (opening.Text)

@@ -16,7 +16,21 @@ void frmMain::FillSceneList()
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(s.CheckBox == QLatin1String("True") ? Qt::Checked : Qt::Unchecked);
     }
-    lblCount->setText(SceneCountText(int(CurrentScenes.size())));
+}
+
+void frmMain::ConnectSceneCount()
+{
+    // The count follows every change of the list's entries, whoever makes it,
+    // so it cannot be left behind by one path that forgot it.
+    const QAbstractItemModel* entries = lstSceneNames->model();
+    const auto recount = [this] {
+        lblCount->setText(FileIsOpen() ? SceneCountText(lstSceneNames->count()) : QString());
+    };
+    // The label is the receiver: the list empties itself as the window goes,
+    // after the label has gone.
+    connect(entries, &QAbstractItemModel::rowsInserted, lblCount, recount);
+    connect(entries, &QAbstractItemModel::rowsRemoved, lblCount, recount);
+    connect(entries, &QAbstractItemModel::modelReset, lblCount, recount);
 }
 
 void frmMain::InsertSceneEntry(int at, Qt::CheckState mark)
@@ -51,6 +65,9 @@ void frmMain::ChooseListedScene(int button)
     if (selection < 0)
         return;
     if (button == 2) {
+        // The right press moved the list's highlight; it goes back to the
+        // scene shown, which the menu's commands act on.
+        lstSceneNames->setCurrentRow(CurrentSceneIndex);
         mnuScenes->popup(QCursor::pos());
         return;
     }

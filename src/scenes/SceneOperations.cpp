@@ -82,7 +82,6 @@ void frmMain::cmdSaveScene_Click()
         UpdateHistory(true, false, false, HistoryMode::Active, 0);
     ShowInformationText();
     lstSceneNames->setFocus();
-    lblCount->setText(SceneCountText(int(lstSceneNames->count())));
     const int tab = FileTabs->currentIndex();
     TabSceneIndex[tab] = CurrentSceneIndex;
     // A new file's first scene is its saved state until the first save.
@@ -152,7 +151,6 @@ void frmMain::mnuDeleteScene_Click()
     ShowScene();
     UpdateHistory(false, false, true, HistoryMode::Active, 0);
     ShowInformationText();
-    lblCount->setText(SceneCountText(int(lstSceneNames->count())));
 }
 
 void frmMain::mnuCopyBuffer_Click()

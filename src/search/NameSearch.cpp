@@ -1,6 +1,7 @@
 // Search Scene Names: the edit panel completes what is typed to the first
 // scene name that begins with it, and Search Scenes chooses the scene named so.
 #include <QKeyEvent>
+#include <QSet>
 
 #include "search/SceneSearch.h"
 #include "ui/frmMain.h"
@@ -10,7 +11,9 @@ using namespace quorvane;
 namespace {
 
 // Hands the panel's key releases to its key handling, after the box has
-// taken the key.
+// taken the key. Only a release whose press the box received counts: the
+// release of a key that opened the panel (the menu's access key, Alt, a
+// shortcut's Enter) must not reach the typed prefix.
 class PanelKeyUp : public QObject {
 public:
     explicit PanelKeyUp(frmMain& main) : QObject(&main), Main(main) {}
@@ -18,17 +21,40 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyRelease) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            Pressed.clear();  // presses made elsewhere are not the box's
+            break;
+        case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (!key->isAutoRepeat())
+                Pressed.insert(KeyIdentity(*key));
+            break;
+        }
+        case QEvent::KeyRelease: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->isAutoRepeat() && Pressed.remove(KeyIdentity(*key)))
                 if (const std::optional<int> code = PanelKeyCode(key->key()))
                     Main.txtSceneSave_KeyUp(*code);
+            break;
+        }
+        default:
+            break;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // The physical key where the system names it: Shift can change a key's
+    // symbol between its press and its release.
+    static quint64 KeyIdentity(const QKeyEvent& key)
+    {
+        return key.nativeScanCode() != 0 ? key.nativeScanCode()
+                                         : (quint64(1) << 32) | quint32(key.key());
+    }
+
     frmMain& Main;
+    QSet<quint64> Pressed;
 };
 
 QStringList ListEntries(const QListWidget* list)
@@ -70,6 +96,8 @@ void frmMain::txtSceneSave_KeyUp(int keyCode)
         TypedNamePrefix = PrefixAfterBackspace(txtSceneSave->toPlainText(), TypedNamePrefix);
         return;
     }
+    if (!KeyGrowsPrefix(keyCode))
+        return;
     TypedNamePrefix = PrefixAfterKey(TypedNamePrefix, keyCode);
     const std::optional<int> entry =
         FirstEntryWithPrefix(ListEntries(lstSceneNames), TypedNamePrefix);

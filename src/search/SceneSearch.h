@@ -16,6 +16,11 @@ namespace quorvane {
 // give nothing and leave the typed prefix alone.
 std::optional<int> PanelKeyCode(int qtKey);
 
+// False for the keys that type nothing into a name: Shift, Ctrl, Alt, the
+// other modifier and lock keys, and the arrows. Their releases leave the
+// typed prefix as it is.
+bool KeyGrowsPrefix(int keyCode);
+
 // The typed prefix after a key other than Backspace: one character more, "-"
 // for the minus key, else the character whose code is the key code.
 QString PrefixAfterKey(const QString& prefix, int keyCode);

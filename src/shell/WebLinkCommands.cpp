@@ -41,7 +41,7 @@ void frmMain::mnuAddURL_Click()
 
 void frmMain::cmdAddURL_Click()
 {
-    const QString caption = txtSceneSave->toPlainText();
+    const QString caption = OneLineCaption(txtSceneSave->toPlainText());
     // A deleted entry's slot is taken again before the list grows.
     qsizetype slot = 1;
     while (slot < mnuURLarray.size() && mnuURLarray[slot]->isVisible())

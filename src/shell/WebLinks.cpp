@@ -69,6 +69,16 @@ QByteArray WebLinksFileBytes(const QList<WebLink>& links, const QByteArray& rest
     return text.toUtf8() + rest;
 }
 
+QString OneLineCaption(const QString& typed)
+{
+    QString caption = typed;
+    caption.removeIf([](QChar c) {
+        return c == u'\r' || c == u'\n' || c == QChar::LineSeparator
+               || c == QChar::ParagraphSeparator;
+    });
+    return caption;
+}
+
 QString WebLinkLimitMessage(const QString& newLine)
 {
     return QStringLiteral("URLNames.txt holds more than %1 web links.").arg(MaxWebLinks) + newLine

@@ -37,6 +37,11 @@ WebLinkFile ParseWebLinkFile(const QByteArray& bytes, qsizetype maxLinks);
 // then rest, the lines that were not loaded.
 QByteArray WebLinksFileBytes(const QList<WebLink>& links, const QByteArray& rest = {});
 
+// The caption Add URL gives a typed or pasted link: its line breaks taken
+// out, since each line of the list file is one link. A link broken over lines
+// by a mail or a narrow window is one address again.
+QString OneLineCaption(const QString& typed);
+
 // Told once per run when the list holds more links than the menus take.
 QString WebLinkLimitMessage(const QString& newLine);
 

@@ -185,4 +185,5 @@ void frmMain::ConnectHandlers()
     ConnectCanvasHandlers();
     ConnectSearchHandlers();
     ConnectPictureHandlers();
+    ConnectSceneCount();
 }

@@ -346,6 +346,7 @@ public:
     // check mark, and lblCount their number. Every toggle of a check box is
     // stored into its scene at once (lstSceneNames_ItemCheck).
     void FillSceneList();
+    void ConnectSceneCount();
     void ChooseListedScene(int button);
     void ShowInformationText();
     void StoreCheckMark(int index);
@@ -409,7 +410,7 @@ public:
     struct PanelOpening {
         PanelUse Use;
         std::optional<QString> Text;     // the text box starts so; nothing keeps what it holds
-        std::optional<QString> Caption;  // shown above it; nothing leaves the label as it is
+        std::optional<QString> Caption;  // shown above it; nothing shows none
         bool SelectText = false;
         bool OfferCancel = true;  // a new file's first scene must be named
     };

@@ -15,6 +15,7 @@ class InstallTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir Prefix;
+    QString InstallOutput;
 
     QString At(const QString& relative) const { return Prefix.filePath(relative); }
 
@@ -42,6 +43,16 @@ private slots:
             Run(QStringLiteral(CMAKE_COMMAND),
                 {"--install", QStringLiteral(BUILD_DIR), "--prefix", Prefix.path()}, &code);
         QVERIFY2(code == 0, qPrintable(out));
+        InstallOutput = out;
+    }
+
+    // The install says what it lays out and nothing else: the programs it
+    // runs to draw the folder's pictures print no warnings of their own.
+    void installPrintsOnlyItsOwnSteps()
+    {
+        QVERIFY(!InstallOutput.isEmpty());
+        for (const QString& line : InstallOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            QVERIFY2(line.startsWith(QLatin1String("-- ")), qPrintable(line));
     }
 
     // The program folder is complete, and its picture list names the

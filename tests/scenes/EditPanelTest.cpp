@@ -1,5 +1,7 @@
 #include <QTest>
 
+#include <map>
+
 #include "DocumentsFixture.h"
 #include "TestRegistry.h"
 
@@ -47,9 +49,10 @@ private slots:
             QCOMPARE(b->isHidden(), b != own);
         QVERIFY(!w.cmdCancel->isHidden());
         QCOMPARE(w.PanelDefaultButton, enterPresses ? own : nullptr);
-        // Without a text or caption of its own the panel keeps what it holds.
+        // Without a text of its own the panel keeps what it holds; without a
+        // caption of its own it shows none.
         QCOMPARE(w.txtSceneSave->toPlainText(), QStringLiteral("typed"));
-        QCOMPARE(w.lblSceneName->text(), QStringLiteral("earlier caption"));
+        QVERIFY(w.lblSceneName->isHidden());
         QVERIFY(!w.lstSceneNames->isEnabled() && !w.mnuNewScene->isEnabled());
         QVERIFY(!w.mnuOpenProject->isEnabled());
 
@@ -59,6 +62,58 @@ private slots:
         QCOMPARE(w.PanelDefaultButton, w.cmdSaveScene);
         QVERIFY(w.txtSceneSave->toPlainText().isEmpty());
         QVERIFY(w.lstSceneNames->isEnabled() && w.mnuOpenProject->isEnabled());
+    }
+
+    // Each command that opens the panel, after a tag edit that showed its
+    // caption: the command's own caption, or none.
+    void eachCommandShowsItsOwnCaption_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("caption");  // empty: none shown
+        QTest::newRow("add new scene") << "mnuNewScene"
+                                       << "";
+        QTest::newRow("copy scene") << "mnuCopyScene"
+                                    << "";
+        QTest::newRow("rename scene") << "mnuRenameScene"
+                                      << "";
+        QTest::newRow("search scene names") << "mnuSearchScenes"
+                                            << "";
+        QTest::newRow("edit scene information") << "mnuInformation"
+                                                << "TITLE: p0";
+        QTest::newRow("tag tool tip") << "mnuTagToolTip"
+                                      << "Enter Tool Tip Text.";
+        QTest::newRow("add URL") << "mnuAddURL"
+                                 << "Example: https://www.example.com";
+        QTest::newRow("new picture path") << "mnuChangePictureLocations"
+                                          << "Enter new picture path (ex: C:\\PICS)";
+    }
+    void eachCommandShowsItsOwnCaption()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, caption);
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        f.Open(f.Project("zvqs/pump.zvq", {"p0"}));
+        w.mnuEdit->trigger();
+        QCOMPARE(w.lblSceneName->text(), QStringLiteral("Enter Tag Text. Tag will autosize."));
+        w.cmdCancel->click();
+
+        const std::map<QString, QAction * frmMain::*> actions{
+            {"mnuNewScene", &frmMain::mnuNewScene},
+            {"mnuCopyScene", &frmMain::mnuCopyScene},
+            {"mnuRenameScene", &frmMain::mnuRenameScene},
+            {"mnuSearchScenes", &frmMain::mnuSearchScenes},
+            {"mnuInformation", &frmMain::mnuInformation},
+            {"mnuTagToolTip", &frmMain::mnuTagToolTip},
+            {"mnuAddURL", &frmMain::mnuAddURL},
+            {"mnuChangePictureLocations", &frmMain::mnuChangePictureLocations}};
+        QAction* action = w.*actions.at(command);
+        QVERIFY(action->isEnabled());
+        action->trigger();
+        QVERIFY(!w.frmSceneSave->isHidden());
+        QCOMPARE(w.lblSceneName->isHidden(), caption.isEmpty());
+        if (!caption.isEmpty())
+            QCOMPARE(w.lblSceneName->text(), caption);
     }
 
     void textCaptionAndCancelAsTheUseAsks()

@@ -1,7 +1,9 @@
+#include <QImage>
 #include <QTest>
 
 #include "DocumentsFixture.h"
 #include "TestRegistry.h"
+#include "ui/frmPictureList.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -30,6 +32,79 @@ private slots:
             QVERIFY(w.lstSceneNames->item(i)->flags() & Qt::ItemIsUserCheckable);
         }
         QCOMPARE(w.lblCount->text(), QStringLiteral("(4)"));
+    }
+
+    // A right click on another entry pops up the Scenes menu and leaves the
+    // highlight on the scene shown, which the menu's commands act on.
+    void aRightClickLeavesTheHighlightOnTheShownScene()
+    {
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        f.Open(f.Project("zvqs/pump.zvq", {"p0", "p1", "p2", "p3"}));
+        w.lstSceneNames->item(1)->setCheckState(Qt::Checked);
+        w.lstSceneNames->item(3)->setCheckState(Qt::Checked);
+        QCOMPARE(w.CurrentSceneIndex, qint16(0));
+
+        QListWidget* list = w.lstSceneNames;
+        const QPoint onP2 = list->visualItemRect(list->item(2)).center();
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, onP2);
+        QTRY_VERIFY(w.mnuScenes->isVisible());
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(w.CurrentSceneIndex, qint16(0));
+        w.mnuScenes->hide();
+
+        // Find Next Checked Box starts from the scene shown.
+        w.mnuFindNextCheckedBox->trigger();
+        QCOMPARE(w.CurrentSceneIndex, qint16(1));
+        // The Delete question names the scene highlighted.
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, onP2);
+        QTRY_VERIFY(w.mnuScenes->isVisible());
+        w.mnuScenes->hide();
+        f.Plat.Answers.push_back(Platform::Answer::Cancel);
+        w.mnuDeleteScene->trigger();
+        QCOMPARE(f.Plat.Messages.last(), QStringLiteral("Delete the scene titled: 'p1'?"));
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("p1"));
+    }
+
+    // Whatever changes the entries, the count beside the list is their
+    // number: a new file after a larger one, its first and second scenes, tab
+    // switches and a deletion.
+    void theCountIsTheNumberOfScenes()
+    {
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        QImage holder(64, 48, QImage::Format_RGB32);
+        holder.fill(Qt::lightGray);
+        holder.save(f.Folder.File(QStringLiteral("arrows/holder.jpg")));
+        QStringList seventeen;
+        for (int i = 0; i < 17; ++i)
+            seventeen << QStringLiteral("t%1").arg(i);
+        f.Open(f.Project("zvqs/plant.zvq", seventeen));
+        QCOMPARE(w.lblCount->text(), QStringLiteral("(17)"));
+
+        w.mnuNewProject->trigger();
+        QCOMPARE(w.lstSceneNames->count(), 0);
+        QCOMPARE(w.lblCount->text(), QStringLiteral("(0)"));
+        const auto name = [&](const QString& scene) {
+            f.Plat.ModalActions.push_back(
+                [](QDialog& list) { static_cast<frmPictureList&>(list).cmdCancelList->click(); });
+            w.txtSceneSave->setPlainText(scene);
+            w.cmdSaveScene->click();
+        };
+        name(QStringLiteral("Intro"));
+        QCOMPARE(w.lblCount->text(), QStringLiteral("(1)"));
+        w.mnuNewScene->trigger();
+        name(QStringLiteral("Valve"));
+        QCOMPARE(f.ListNames(), (QStringList{"Intro", "Valve"}));
+        QCOMPARE(w.lblCount->text(), QStringLiteral("(2)"));
+
+        f.ClickTab(0);
+        QCOMPARE(w.lblCount->text(), QStringLiteral("(17)"));
+        f.ClickTab(1);
+        QCOMPARE(w.lblCount->text(), QStringLiteral("(2)"));
+        f.Plat.Answers.push_back(Platform::Answer::Ok);
+        w.mnuDeleteScene->trigger();
+        QCOMPARE(w.lblCount->text(), QStringLiteral("(1)"));
     }
 
     void aSaveCountsTheTableNotTheList()

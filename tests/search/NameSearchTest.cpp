@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 #include "DocumentsFixture.h"
 #include "TestRegistry.h"
@@ -8,13 +10,15 @@ using namespace quorvane::test;
 
 namespace {
 
-// A window with the scenes Alpha, Bridge, Brake open and the name search panel
-// opened through its menu item.
+// A window with the scenes Alpha, Bridge, Brake (or the names given) open and
+// the name search panel opened through its menu item.
 struct NameSearchFixture : DocumentsFixture {
-    NameSearchFixture()
+    explicit NameSearchFixture(const QStringList& names = {"Alpha", "Bridge", "Brake"},
+                               bool openPanel = true)
     {
-        Open(Project("zvqs/plant.zvq", {"Alpha", "Bridge", "Brake"}));
-        W().mnuSearchScenes->trigger();
+        Open(Project("zvqs/plant.zvq", names));
+        if (openPanel)
+            W().mnuSearchScenes->trigger();
     }
     void Type(Qt::Key key) { QTest::keyClick(W().txtSceneSave, key); }
     QString Text() { return W().txtSceneSave->toPlainText(); }
@@ -48,15 +52,88 @@ private slots:
         QCOMPARE(f.W().TypedNamePrefix, QStringLiteral("BraX"));
     }
 
-    void shiftReleaseSpoilsThePrefixUntilBackspace()
+    // Shift, Ctrl, Alt and the arrows type nothing: pressed and released in
+    // the panel they leave the prefix alone, and the completion goes on.
+    void modifiersAndArrowsNeverGrowThePrefix_data()
     {
+        QTest::addColumn<int>("key");
+        QTest::newRow("shift") << int(Qt::Key_Shift);
+        QTest::newRow("ctrl") << int(Qt::Key_Control);
+        QTest::newRow("alt") << int(Qt::Key_Alt);
+        QTest::newRow("caps lock") << int(Qt::Key_CapsLock);
+        QTest::newRow("left") << int(Qt::Key_Left);
+        QTest::newRow("right") << int(Qt::Key_Right);
+        QTest::newRow("up") << int(Qt::Key_Up);
+        QTest::newRow("down") << int(Qt::Key_Down);
+    }
+    void modifiersAndArrowsNeverGrowThePrefix()
+    {
+        QFETCH(int, key);
         NameSearchFixture f;
         f.Type(Qt::Key_B);
-        f.Type(Qt::Key_Shift);
-        QCOMPARE(f.W().TypedNamePrefix, QStringLiteral("B\x10"));
+        f.Type(Qt::Key(key));
+        QCOMPARE(f.W().TypedNamePrefix, QStringLiteral("B"));
         f.Type(Qt::Key_R);
-        QCOMPARE(f.W().TypedNamePrefix, QStringLiteral("B\x10R"));
-        QVERIFY(f.Text() != QStringLiteral("Bridge"));
+        f.Type(Qt::Key_A);
+        QCOMPARE(f.Text(), QStringLiteral("Brake"));
+        QCOMPARE(f.Selected(), QStringLiteral("ke"));
+    }
+
+    // A capital typed with Shift: Shift's release comes after the letter's.
+    void aCapitalTypedWithShiftCompletes()
+    {
+        NameSearchFixture f;
+        QTest::keyPress(f.W().txtSceneSave, Qt::Key_Shift);
+        QTest::keyClick(f.W().txtSceneSave, Qt::Key_B, Qt::ShiftModifier);
+        QTest::keyRelease(f.W().txtSceneSave, Qt::Key_Shift);
+        f.Type(Qt::Key_R);
+        QCOMPARE(f.Text(), QStringLiteral("Bridge"));
+        QCOMPARE(f.W().TypedNamePrefix, QStringLiteral("BR"));
+    }
+
+    // Releases of keys pressed before the panel had them (the menu's access
+    // key, Alt) are not typing.
+    void releasesWithoutTheirPressDoNotCount()
+    {
+        NameSearchFixture f({"Alpha", "Nozzle", "Valve"});
+        QTest::keyRelease(f.W().txtSceneSave, Qt::Key_N);
+        QTest::keyRelease(f.W().txtSceneSave, Qt::Key_Alt);
+        QTest::keyRelease(f.W().txtSceneSave, Qt::Key_S, Qt::AltModifier);
+        QVERIFY(f.W().TypedNamePrefix.isEmpty());
+        QVERIFY(f.Text().isEmpty());
+        for (Qt::Key k : {Qt::Key_V, Qt::Key_A, Qt::Key_L})
+            f.Type(k);
+        QCOMPARE(f.Text(), QStringLiteral("Valve"));
+        QCOMPARE(f.Selected(), QStringLiteral("ve"));
+    }
+
+    // Alt+S, N opens the panel from the keyboard, with the keys delivered to
+    // the window as the system delivers them: Alt and S, N, then the releases
+    // of N and Alt reach the panel. Typing val then completes, and Enter
+    // chooses Valve.
+    void openedByKeysTheNameCompletes()
+    {
+        NameSearchFixture f({"Alpha", "Nozzle", "Valve"}, false);
+        frmMain& w = f.W();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QWindow* window = w.windowHandle();
+        QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(w.mnuScenes->isVisible());
+        QTest::keyPress(window, 'n');
+        QTRY_VERIFY(!w.frmSceneSave->isHidden());
+        QVERIFY(!w.cmdSearch->isHidden());
+        QTest::keyRelease(window, 'n');
+        QTest::keyRelease(window, Qt::Key_Alt);
+        QVERIFY(w.TypedNamePrefix.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), w.txtSceneSave);
+        for (Qt::Key k : {Qt::Key_V, Qt::Key_A, Qt::Key_L})
+            QTest::keyClick(window, k);
+        QCOMPARE(f.Text(), QStringLiteral("Valve"));
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(f.Plat.Messages.isEmpty());
+        QCOMPARE(w.CurrentSceneIndex, qint16(2));
     }
 
     void searchScenes_data()

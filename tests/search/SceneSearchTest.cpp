@@ -58,10 +58,6 @@ private slots:
                                           << "BRA" << 2;
         QTest::newRow("minus is a hyphen") << "" << 189 << "-"
                                            << "-" << 3;
-        QTest::newRow("shift release spoils the prefix") << "B" << 16 << "B"
-                                                         << "B\x10" << -1;
-        QTest::newRow("arrow key spoils the prefix") << "B" << 37 << "B"
-                                                     << "B%" << -1;
         QTest::newRow("backspace over a completion keeps the prefix") << "BR" << backspace << "Br"
                                                                       << "Br" << -1;
         QTest::newRow("backspace after no match drops a character") << "BRX" << backspace << "brx"
@@ -84,6 +80,34 @@ private slots:
         QCOMPARE(got, newPrefix);
         if (code != 8)
             QCOMPARE(FirstEntryWithPrefix(entries, got).value_or(-1), entry);
+    }
+
+    void keysThatGrowThePrefix_data()
+    {
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<bool>("grows");
+        QTest::newRow("letter") << int(Qt::Key_V) << true;
+        QTest::newRow("digit") << int(Qt::Key_3) << true;
+        QTest::newRow("space") << int(Qt::Key_Space) << true;
+        QTest::newRow("minus") << int(Qt::Key_Minus) << true;
+        QTest::newRow("shift") << int(Qt::Key_Shift) << false;
+        QTest::newRow("ctrl") << int(Qt::Key_Control) << false;
+        QTest::newRow("alt") << int(Qt::Key_Alt) << false;
+        QTest::newRow("meta") << int(Qt::Key_Meta) << false;
+        QTest::newRow("caps lock") << int(Qt::Key_CapsLock) << false;
+        QTest::newRow("num lock") << int(Qt::Key_NumLock) << false;
+        QTest::newRow("left") << int(Qt::Key_Left) << false;
+        QTest::newRow("up") << int(Qt::Key_Up) << false;
+        QTest::newRow("right") << int(Qt::Key_Right) << false;
+        QTest::newRow("down") << int(Qt::Key_Down) << false;
+    }
+    void keysThatGrowThePrefix()
+    {
+        QFETCH(int, qtKey);
+        QFETCH(bool, grows);
+        const std::optional<int> code = PanelKeyCode(qtKey);
+        QVERIFY(code);
+        QCOMPARE(KeyGrowsPrefix(*code), grows);
     }
 
     void wholeNameMatch_data()

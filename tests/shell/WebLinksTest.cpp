@@ -88,6 +88,34 @@ private slots:
         QVERIFY(parsed[0].Shown);
     }
 
+    // Add URL keeps a link on one line of the list file, whatever line
+    // breaks were pasted with it.
+    void oneLineCaptions_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("one line as typed") << "https://a.example/x y"
+                                           << "https://a.example/x y";
+        QTest::newRow("wrapped by a mail") << "https://www.exam\nple.com/a"
+                                           << "https://www.example.com/a";
+        QTest::newRow("copied with its line end") << "https://a.example\r\n"
+                                                  << "https://a.example";
+        QTest::newRow("lone carriage return") << "a\rb"
+                                              << "ab";
+        QTest::newRow("paragraph and line separators")
+            << QStringLiteral("a\u2029b\u2028c") << "abc";
+        QTest::newRow("only line breaks") << "\n\n"
+                                          << "";
+    }
+    void oneLineCaptions()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, caption);
+        QCOMPARE(OneLineCaption(typed), caption);
+        QCOMPARE(ParseWebLinks(WebLinksFileBytes({{OneLineCaption(typed), true}})),
+                 (Links{{caption, true}}));
+    }
+
     void webAddresses_data()
     {
         QTest::addColumn<QString>("caption");

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QTest>
 
@@ -33,6 +35,22 @@ private slots:
         QCOMPARE(w.mnuURLarray.size(), 4);
         QCOMPARE(frmMain::LinkCaption(w.mnuDeleteURLarray[3]), QStringLiteral("a,b"));
         QVERIFY(f.Folder.Read("URLNames.txt").endsWith("a,b,True\r\n"));
+    }
+
+    void aPastedLineBreakKeepsTheLinkOnOneLine()
+    {
+        MainWindowFixture f;
+        f.Folder.Write("URLNames.txt", "link one,True\r\n");
+        frmMain& w = f.Start();
+        w.mnuAddURL->trigger();
+        QApplication::clipboard()->setText(QStringLiteral("https://www.exam\nple.com/a\n"));
+        QTest::keyClick(w.txtSceneSave, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(w.txtSceneSave->toPlainText().contains(QLatin1Char('\n')));
+        w.cmdAddURL->click();
+        QCOMPARE(f.Folder.Read("URLNames.txt"),
+                 QByteArray("link one,True\r\nhttps://www.example.com/a,True\r\n"));
+        QCOMPARE(frmMain::LinkCaption(w.mnuURLarray[2]),
+                 QStringLiteral("https://www.example.com/a"));
     }
 
     void deleteAndOpen()
