@@ -93,7 +93,10 @@ void MarkControls(QWidget& window, const QString& prefix,
 QImage WithMenu(frmMain& w, QMenu* menu, QPoint topLeft, ProgramPictures* out)
 {
     QImage shot = Grab(w);
-    menu->popup(w.mapToGlobal(topLeft));
+    // Laid out and painted as the popup would be, but never shown: a popup on a screen raises
+    // itself and grabs the keyboard, which a platform without a display can only warn about.
+    menu->ensurePolished();
+    menu->resize(menu->sizeHint());
     Settle();
     const QImage open = Grab(*menu);
     for (QAction* item : menu->actions())
