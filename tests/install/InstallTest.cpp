@@ -15,13 +15,17 @@ class InstallTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir Prefix;
+    QTemporaryDir RuntimeFolder;
     QString InstallOutput;
 
     QString At(const QString& relative) const { return Prefix.filePath(relative); }
 
-    static QString Run(const QString& program, const QStringList& arguments, int* exitCode)
+    static QString
+    Run(const QString& program, const QStringList& arguments, int* exitCode,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
     {
         QProcess p;
+        p.setProcessEnvironment(environment);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(program, arguments);
         if (!p.waitForFinished(180000)) {
@@ -38,10 +42,15 @@ private slots:
     void initTestCase()
     {
         QVERIFY(Prefix.isValid());
+        // As from a desktop session, which gives every user a runtime folder (without one Qt
+        // says that it chose its own).
+        QVERIFY(RuntimeFolder.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), RuntimeFolder.path());
         int code = 0;
-        const QString out =
-            Run(QStringLiteral(CMAKE_COMMAND),
-                {"--install", QStringLiteral(BUILD_DIR), "--prefix", Prefix.path()}, &code);
+        const QString out = Run(QStringLiteral(CMAKE_COMMAND),
+                                {"--install", QStringLiteral(BUILD_DIR), "--prefix", Prefix.path()},
+                                &code, environment);
         QVERIFY2(code == 0, qPrintable(out));
         InstallOutput = out;
     }
