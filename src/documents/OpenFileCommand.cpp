@@ -5,6 +5,7 @@
 #include "documents/OpenFiles.h"
 #include "documents/Paths.h"
 #include "documents/SafeFiles.h"
+#include "documents/SwapFiles.h"
 #include "model/SceneTableEdits.h"
 #include "scenes/TextBoxes.h"
 #include "ui/frmMain.h"
@@ -42,14 +43,29 @@ void frmMain::TakeReadScenes(const ReadResult& read)
 bool frmMain::ReadSwapInto(const QString& swapPath, ReadResult& read)
 {
     const QString home = Plat.ProgramFolder();
-    const QString file = home + QLatin1Char('/') + FileNameOfPath(swapPath);
-    if (QFileInfo::exists(file)) {
-        read = ReadProjectFile(file, home);
+    const int tab = FileTabs->currentIndex();
+    QString name = FileNameOfPath(swapPath);
+    QByteArray bytes;
+    QString notOurs;
+    switch (Swaps->Read(name, bytes, notOurs)) {
+    case SwapFiles::Found::Ours:
+        read = ReadProjectFileBytes(bytes, home);
         if (read.Ok())
             return true;
-        Plat.MsgBox(CannotOpen(file, *read.Error, NewLine));
+        Plat.MsgBox(CannotOpen(Swaps->PathOf(name), *read.Error, NewLine));
+        break;
+    case SwapFiles::Found::NotOurs:
+        // Bytes this run did not write never become the tab's scenes; the
+        // file is left to whoever wrote it, and the tab takes a new name.
+        Plat.MsgBox(CannotOpen(Swaps->PathOf(name), ReadError{0, notOurs}, NewLine));
+        Swaps->Disown(name);
+        AssignSwapName(tab, OpenFilePaths.value(tab));
+        name = TabSwapNames[qBound(0, tab, TabSlotCount - 1)];
+        break;
+    case SwapFiles::Found::Missing:
+        break;
     }
-    if (FileNameOfPath(swapPath).startsWith(QLatin1String("New"))) {
+    if (name.startsWith(QLatin1String("New"))) {
         Plat.MsgBox(QStringLiteral(
             "An error has occured. Cannot find swap file. This file must be closed."));
         // The tab cannot stay: it would show another file's scenes under its name.
@@ -58,12 +74,12 @@ bool frmMain::ReadSwapInto(const QString& swapPath, ReadResult& read)
         return false;
     }
     Plat.MsgBox(QStringLiteral("Swap file missing. Loading previously saved version."));
-    const QString project = OpenFilePaths.value(FileTabs->currentIndex());
+    const QString project = OpenFilePaths.value(tab);
     const FileRead saved = ReadRegularFile(project, MaxProjectFileBytes);
     if (saved.Ok()) {
         // The copy stands in for the swap file; the scenes come from the bytes
         // read, so a copy that cannot be written loses nothing.
-        WriteFileSafely(file, saved.Bytes, LinkHandling::ReplaceLink);
+        Swaps->Write(name, saved.Bytes);
         read = ReadProjectFileBytes(saved.Bytes, home);
     } else {
         read = ReadResult();

@@ -63,6 +63,10 @@ struct WriteResult {
 // table itself is left as it was.
 QByteArray ProjectFileBytes(const SceneTable& scenes, int count, qint16 twipsPerPixelX);
 
+// Why a project of these bytes is not written (the reader would refuse it);
+// empty when it may be.
+QString ProjectTooLargeReason(const QByteArray& bytes);
+
 // Writes those bytes to path through the safe write (a temporary file that
 // then replaces the old one), so a failed write leaves any old file as it was.
 // A project over MaxProjectFileBytes is refused. Swap files, the program's

@@ -337,14 +337,20 @@ QByteArray ProjectFileBytes(const SceneTable& scenes, int count, qint16 twipsPer
     return text.Out.toUtf8();
 }
 
+QString ProjectTooLargeReason(const QByteArray& bytes)
+{
+    if (bytes.size() <= MaxProjectFileBytes)
+        return QString();
+    return QStringLiteral("the project would be ") + TooLargeReason(MaxProjectFileBytes);
+}
+
 WriteResult WriteProjectFile(const QString& path, const SceneTable& scenes, int count,
                              qint16 twipsPerPixelX, LinkHandling links)
 {
     const QByteArray bytes = ProjectFileBytes(scenes, count, twipsPerPixelX);
     // A file the reader would refuse is not written: the old one stays readable.
-    if (bytes.size() > MaxProjectFileBytes)
-        return {false,
-                QStringLiteral("the project would be ") + TooLargeReason(MaxProjectFileBytes)};
+    if (const QString tooLarge = ProjectTooLargeReason(bytes); !tooLarge.isEmpty())
+        return {false, tooLarge};
     const QString reason = WriteFileSafely(path, bytes, links);
     return {reason.isEmpty(), reason};
 }

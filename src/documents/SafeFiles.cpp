@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
@@ -262,6 +263,66 @@ QString WriteFileSafely(const QString& path, QByteArrayView bytes, LinkHandling 
     if (::rename(temporary.constData(), target.constData()) != 0)
         return fail(errno);
     SyncFolder(FolderOf(target));
+    return QString();
+}
+
+namespace {
+
+// A rename that never replaces a file at `to`. Where the file system cannot
+// promise that, the name is looked at first: the caller's folder is its own.
+int RenameNoReplace(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    struct stat st;
+    if (::lstat(to.constData(), &st) == 0)
+        return EEXIST;
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+QString MoveFileSafely(const QString& from, const QString& to, qint64 maxBytes)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    struct stat st;
+    if (::lstat(source.constData(), &st) != 0)
+        return ErrorText(errno);
+    if (!S_ISREG(st.st_mode))
+        return NotRegularReason();
+
+    const int renamed = RenameNoReplace(source, target);
+    if (renamed == 0) {
+        SyncFolder(FolderOf(target));
+        SyncFolder(FolderOf(source));
+        return QString();
+    }
+    if (renamed != EXDEV)
+        return ErrorText(renamed);
+
+    // Another file system: the original goes only once its copy there is whole.
+    const FileRead original = ReadRegularFile(from, maxBytes);
+    if (!original.Ok())
+        return original.Reason;
+    if (::lstat(target.constData(), &st) == 0)
+        return ErrorText(EEXIST);
+    const QString written = WriteFileSafely(to, original.Bytes, LinkHandling::ReplaceLink);
+    if (!written.isEmpty())
+        return written;
+    const FileRead copy = ReadRegularFile(to, maxBytes);
+    if (!copy.Ok() || copy.Bytes != original.Bytes) {
+        ::unlink(target.constData());
+        return copy.Ok() ? QStringLiteral("the copy did not read back equal") : copy.Reason;
+    }
+    if (::unlink(source.constData()) != 0) {
+        const int error = errno;
+        ::unlink(target.constData());
+        return ErrorText(error);
+    }
+    SyncFolder(FolderOf(source));
     return QString();
 }
 

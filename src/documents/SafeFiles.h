@@ -48,4 +48,12 @@ enum class LinkHandling {
 QString WriteFileSafely(const QString& path, QByteArrayView bytes,
                         LinkHandling links = LinkHandling::WriteTarget);
 
+// Moves the regular file at from to the new name to (never replacing a file
+// there): a rename where the two lie on one file system; otherwise a copy made
+// with the safe write and read back equal, and only then is the original
+// removed. On any failure the original stays as it was, no copy is left, and
+// the reason is returned; an empty result means the file was moved. A link
+// at from is refused, not moved: its target would go along with it.
+QString MoveFileSafely(const QString& from, const QString& to, qint64 maxBytes);
+
 }  // namespace quorvane

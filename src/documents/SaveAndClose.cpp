@@ -1,10 +1,10 @@
 // Save File, Save File As and Close File.
-#include <QFile>
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
 #include "documents/OpenFiles.h"
 #include "documents/Paths.h"
+#include "documents/SwapFiles.h"
 #include "ui/frmMain.h"
 
 using namespace quorvane;
@@ -111,9 +111,19 @@ bool frmMain::WriteActiveScenes(bool toSwap)
 {
     Plat.SetBusyPointer(true);
     // The table always holds at least one scene, so a file holds one record.
-    const WriteResult written =
-        WriteProjectFile(DialogFileName, CurrentScenes, int(CurrentScenes.size()), TwipsPerPixelX,
-                         toSwap ? LinkHandling::ReplaceLink : LinkHandling::WriteTarget);
+    WriteResult written;
+    if (toSwap) {
+        // Through this run's own swap files, which remember what they hold.
+        const QByteArray bytes =
+            ProjectFileBytes(CurrentScenes, int(CurrentScenes.size()), TwipsPerPixelX);
+        written.Reason = ProjectTooLargeReason(bytes);
+        if (written.Reason.isEmpty())
+            written.Reason = Swaps->Write(FileNameOfPath(DialogFileName), bytes);
+        written.Ok = written.Reason.isEmpty();
+    } else {
+        written = WriteProjectFile(DialogFileName, CurrentScenes, int(CurrentScenes.size()),
+                                   TwipsPerPixelX);
+    }
     if (written.Ok)
         return true;
     // The old file is whole and the scenes are still in memory; say so.
@@ -179,7 +189,7 @@ void frmMain::CloseFile()
     SelectTabQuietly(c > 0 ? c - 1 : 0);
     LoadActiveSwap();
     if (!closedSwapName.isEmpty())
-        QFile::remove(Plat.ProgramFolder() + QLatin1Char('/') + closedSwapName);
+        Swaps->Remove(closedSwapName);
     if (FileIsOpen())
         RestoreTabScene();
 

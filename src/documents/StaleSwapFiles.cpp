@@ -1,10 +1,9 @@
 // Start-up's swap-file step.
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "documents/RunLock.h"
+#include "documents/SwapFiles.h"
 #include "documents/SwapRecovery.h"
 #include "ui/frmMain.h"
 
@@ -12,25 +11,26 @@ using namespace quorvane;
 
 void frmMain::ClearStaleSwapFiles()
 {
-    const QDir home(Plat.ProgramFolder());
+    const QString home = Plat.ProgramFolder();
     if (ClosingFile) {
         // This run's own swap files: their tabs were closed on the user's word.
         // Any other is a live run's or a crashed one's, kept for a later start.
-        for (const QString& name : std::as_const(SwapNamesOfThisRun))
-            if (!SwapFilesKept.contains(name))
-                QFile::remove(home.filePath(name));
-        SwapNamesOfThisRun.clear();
+        Swaps->RemoveAll();
         return;
     }
     // While another run lives its swap files hold its open tabs: none is
     // stale. A start that finds no other run recovers whatever was left.
-    if (ThisRun && !ThisRun->Alone())
+    SwapRecovery recovery;
+    if (!ThisRun || ThisRun->Alone()) {
+        recovery = RecoverSwapFiles(home, QDateTime::currentDateTime(), SwapFilesKept);
+        for (const QString& path : recovery.Kept)
+            SwapFilesKept << QFileInfo(path).fileName();
+    }
+    // A controller's viewer must not wait on a box; the folders it made stay
+    // marked, and the next editor start names them.
+    if (ControlledRun())
         return;
-    const SwapRecovery recovery =
-        RecoverSwapFiles(home.path(), QDateTime::currentDateTime(), SwapFilesKept);
-    for (const QString& path : recovery.Kept)
-        SwapFilesKept << QFileInfo(path).fileName();
-    // A controller's viewer run must not wait on a box; its files are kept all the same.
-    if (!recovery.Nothing() && !ControlledRun())
-        Plat.MsgBox(SwapRecoveryMessage(recovery, NewLine));
+    const QString message = SwapRecoveryMessage(ClaimUnreportedFolders(home), recovery, NewLine);
+    if (!message.isEmpty())
+        Plat.MsgBox(message);
 }

@@ -27,11 +27,21 @@ QString RecoveredFileName(const QString& swapName);
 // `skip`, into a new folder "recovered/<yyyy-MM-dd HH-mm-ss>" there (with
 // " (2)", " (3)" ... when that folder exists). Earlier recovery folders are
 // never touched. A file that cannot be moved is left where it is, never
-// deleted, and listed in Kept with its reason.
+// deleted, and listed in Kept with its reason; so is a symbolic link, which
+// no run writes and whose target is no unsaved work of ours. An empty swap
+// file is a name a run took and never wrote: it holds no work and is deleted.
+// The new folder is marked as not yet reported (see ClaimUnreportedFolders).
 SwapRecovery RecoverSwapFiles(const QString& programFolder, const QDateTime& now,
                               const QStringList& skip = {});
 
-// The one message that tells the user what happened; empty when nothing was found.
-QString SwapRecoveryMessage(const SwapRecovery& recovery, const QString& newLine);
+// The recovery folders no editor has named yet (a viewer recovers without a
+// word), oldest first. Each is claimed by taking its mark away, so two
+// starts never both name one folder.
+QStringList ClaimUnreportedFolders(const QString& programFolder);
+
+// The one message that tells the user what happened: the recovery folders to
+// name and the files that could not be moved. Empty when there is neither.
+QString SwapRecoveryMessage(const QStringList& folders, const SwapRecovery& recovery,
+                            const QString& newLine);
 
 }  // namespace quorvane

@@ -1,10 +1,10 @@
 // Tab bookkeeping, swap files and the tab switch. Only the active tab's scenes
 // are in memory; the others wait in their swap files in the program folder.
-#include <QDir>
 #include <QScopedValueRollback>
 
 #include "documents/OpenFiles.h"
 #include "documents/Paths.h"
+#include "documents/SwapFiles.h"
 #include "ui/frmMain.h"
 
 using namespace quorvane;
@@ -27,16 +27,12 @@ void frmMain::AssignSwapName(int tab, const QString& projectPath)
     for (int k = 0; k < OpenFileCount(OpenFilePaths) && k < TabSlotCount; ++k)
         if (k != tab)
             inUse << TabSwapNames[k];
-    // A swap file this run did not make is another run's work (live, or kept
-    // from a crash): never written over.
-    const QDir home(Plat.ProgramFolder());
-    for (const QString& name :
-         home.entryList({QStringLiteral("*_temp.bak")}, QDir::Files | QDir::Hidden | QDir::System))
-        if (!SwapNamesOfThisRun.contains(name, Qt::CaseInsensitive))
-            inUse << name;
-    TabSwapNames[tab] = SwapFileNameFor(projectPath, inUse);
-    if (!SwapNamesOfThisRun.contains(TabSwapNames[tab]))
-        SwapNamesOfThisRun << TabSwapNames[tab];
+    // A tab is renamed only while active, with its scenes in memory: its
+    // former swap file holds nothing it needs.
+    if (!TabSwapNames[tab].isEmpty() && !inUse.contains(TabSwapNames[tab]))
+        Swaps->Remove(TabSwapNames[tab]);
+    // Made at once, so the name is this run's from now on.
+    TabSwapNames[tab] = Swaps->Reserve(projectPath, inUse);
 }
 
 void frmMain::SelectTabQuietly(int index)

@@ -11,6 +11,8 @@ list(APPEND MODEL_SOURCES
   src/documents/SwapRecovery.cpp
   src/documents/RunLock.cpp
   src/documents/ProjectCheck.cpp
+  src/documents/SwapFiles.cpp
+  src/documents/CrashCopyKeeper.cpp
 )
 list(APPEND APP_SOURCES
   src/documents/OpenFileCommand.cpp
@@ -20,4 +22,5 @@ list(APPEND APP_SOURCES
   src/documents/OpenForEditing.cpp
   src/documents/StaleSwapFiles.cpp
   src/documents/CheckCommand.cpp
+  src/documents/CrashCopies.cpp
 )

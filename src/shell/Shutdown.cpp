@@ -1,5 +1,7 @@
-// Exit and closing the window. Nothing is saved on the way out; the next
-// start removes the swap files left behind.
+// Exit and closing the window. Nothing is saved on the way out, and the swap
+// files of this run go with it: only a run that crashed leaves work for the
+// next start to recover.
+#include "documents/SwapFiles.h"
 #include "ui/frmMain.h"
 
 using quorvane::Platform;
@@ -22,11 +24,11 @@ bool frmMain::QueryUnload()
         if (!ViewerMode)
             LeaveHandShake();
         DeleteMarker(QStringLiteral("busy.txt"));
-        Plat.EndProgram();
+        EndRun();
     }
     if (Plat.MsgBox(ExitQuestion(NewLine), Platform::Buttons::OkCancel) == Platform::Answer::Ok) {
         LeaveHandShake();
-        Plat.EndProgram();
+        EndRun();
     }
     return false;
 }
@@ -38,5 +40,13 @@ void frmMain::mnuExit_Click()
         return;
     if (!ViewerMode)
         LeaveHandShake();
+    EndRun();
+}
+
+void frmMain::EndRun()
+{
+    // The user has let the open files' unsaved work go (or saved it).
+    if (Swaps)
+        Swaps->RemoveAll();
     Plat.EndProgram();
 }

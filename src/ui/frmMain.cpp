@@ -4,7 +4,9 @@
 #include <QMenuBar>
 #include <QtMath>
 
+#include "documents/CrashCopyKeeper.h"
 #include "documents/RunLock.h"
+#include "documents/SwapFiles.h"
 #include "ui/frmPictureList.h"
 #include "ui/frmSearchList.h"
 #include "undo/UndoStacks.h"
@@ -35,6 +37,7 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
     CreateEditMenu();
     BuildCommandTable();
     StartTrace("side windows and handlers");
+    KeepCrashCopies();
     StartUp();
     TakeUndoLook();  // start-up's scenes are no edit
 }

@@ -36,8 +36,10 @@ class QAbstractButton;
 class QPainter;
 class frmPictureList;
 namespace quorvane {
+class CrashCopyKeeper;
 class FileUndoStacks;
 class RunLock;
+class SwapFiles;
 }  // namespace quorvane
 class frmSearchList;
 class QKeyEvent;
@@ -297,6 +299,8 @@ public:
 
     // ---- shell: shutdown ------------------------------------------------------
     void mnuExit_Click();
+    // Every normal end of the run: its swap files go, then the program ends at once.
+    void EndRun();
     // Returns true when the window may close.
     bool QueryUnload();
 
@@ -553,11 +557,13 @@ public:
     void ClearStaleSwapFiles();
     // Swap files the first start could not move: never deleted by this run.
     QStringList SwapFilesKept;
-    // Every swap file name this run has given a tab: the only swap files it
-    // deletes, since another run's may lie beside them.
-    QStringList SwapNamesOfThisRun;
     // Held while this run lives, so that starting runs leave its swap files alone.
     std::unique_ptr<quorvane::RunLock> ThisRun;
+    // The swap files this run made, the only ones it writes, reads or deletes;
+    // and the keeper of the active file's crash copy (destroyed first).
+    std::unique_ptr<quorvane::SwapFiles> Swaps;
+    std::unique_ptr<quorvane::CrashCopyKeeper> CrashCopies;
+    void KeepCrashCopies();
 
     // ---- documents: saving and closing ----------------------------------------
     // Swap writes go into the program folder and never ask for a name.

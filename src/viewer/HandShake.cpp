@@ -17,7 +17,7 @@ void frmMain::cmdOK_Click()
     if (ViewerPreview)
         return mnuExit_Click();  // no controller: it ends as the editor ends
     DeleteMarker(QStringLiteral("busy.txt"));
-    Plat.EndProgram();
+    EndRun();
 }
 
 void frmMain::CheckAbortMarker()

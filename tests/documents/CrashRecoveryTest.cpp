@@ -1,5 +1,10 @@
 #include <QDir>
+#include <QEventLoop>
+#include <QFile>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include "DocumentsFixture.h"
 #include "TestRegistry.h"
@@ -12,6 +17,23 @@ namespace {
 QStringList RecoveryFolders(const TestFolder& folder)
 {
     return QDir(folder.File("recovered")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// Runs a real event loop, as the program's is, until done or the time is up.
+// (QTest's waits never let the loop block, and the crash copies are kept
+// when it is about to.)
+bool SpinUntil(const std::function<bool()>& done, int ms)
+{
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    look.start(20);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
 }
 
 }  // namespace
@@ -29,7 +51,9 @@ private slots:
         crashed.Open(pump);
         crashed.W().CurrentScenes[1].Information = QStringLiteral("unsaved edit");
         crashed.Open(crashed.Project("zvqs/fan.zvq", {"Blades"}));
-        QCOMPARE(crashed.SwapFiles(), QStringList{"pump_temp.bak"});
+        // fan's name is taken, and holds nothing unsaved.
+        QCOMPARE(crashed.SwapFiles(), (QStringList{"fan_temp.bak", "pump_temp.bak"}));
+        QCOMPARE(crashed.Folder.Read("fan_temp.bak"), QByteArray());
         crashed.Window.reset();
 
         ScriptedPlatform plat(crashed.Folder.Path());
@@ -52,8 +76,9 @@ private slots:
                  QStringLiteral("zvqs/pump.zvq:Motor"));
     }
 
-    // A controller's viewer must not wait on a box; the files are kept all the same.
-    void aViewerRunKeepsTheFilesWithoutAMessage()
+    // A controller's viewer must not wait on a box; the files are kept all
+    // the same, and the next editor start names the folder, once.
+    void aViewerRunKeepsTheFilesAndTheNextEditorNamesThem()
     {
         MainWindowFixture f;
         f.Folder.Write("pump_temp.bak", "unsaved");
@@ -62,7 +87,19 @@ private slots:
         QVERIFY(!f.Folder.Exists("pump_temp.bak"));
         const QStringList kept = RecoveryFolders(f.Folder);
         QCOMPARE(kept.size(), 1);
+        const QString folder = f.Folder.File("recovered/" + kept[0]);
         QCOMPARE(f.Folder.Read("recovered/" + kept[0] + "/pump.zvq"), QByteArray("unsaved"));
+        f.Window.reset();
+
+        for (const QStringList& told :
+             {QStringList{"Unsaved work left by an earlier run was kept in the folder\r\n" + folder
+                          + "\r\nIts files open like any project file."},
+              QStringList()}) {
+            ScriptedPlatform plat(f.Folder.Path());
+            frmMain editor(plat, QString());
+            QCOMPARE(plat.Messages, told);
+        }
+        QCOMPARE(RecoveryFolders(f.Folder), kept);
     }
 
     // Closing the last file removes this run's swap files as before, but
@@ -108,13 +145,13 @@ private slots:
         editor.Open(editor.Project("zvqs/pump.zvq", {"Inlet", "Motor"}));
         editor.W().CurrentScenes[1].Information = QStringLiteral("unsaved edit");
         editor.Open(editor.Project("zvqs/fan.zvq", {"Blades"}));
-        QCOMPARE(editor.SwapFiles(), QStringList{"pump_temp.bak"});
+        QCOMPARE(editor.SwapFiles(), (QStringList{"fan_temp.bak", "pump_temp.bak"}));
 
         {
             ScriptedPlatform plat(editor.Folder.Path());
             frmMain viewer(plat, QStringLiteral(",,,,,,,"));
             QCOMPARE(plat.Messages, QStringList());
-            QCOMPARE(editor.SwapFiles(), QStringList{"pump_temp.bak"});
+            QCOMPARE(editor.SwapFiles(), (QStringList{"fan_temp.bak", "pump_temp.bak"}));
             QVERIFY(RecoveryFolders(editor.Folder).isEmpty());
         }
         editor.ClickTab(0);
@@ -137,7 +174,7 @@ private slots:
         DocumentsFixture first;
         first.Open(first.Project("zvqs/pump.zvq", {"Inlet"}));
         first.Open(first.Project("zvqs/fan.zvq", {"Blades"}));
-        QCOMPARE(first.SwapFiles(), QStringList{"pump_temp.bak"});
+        QCOMPARE(first.SwapFiles(), (QStringList{"fan_temp.bak", "pump_temp.bak"}));
 
         ScriptedPlatform plat(first.Folder.Path());
         frmMain second(plat, QString());
@@ -146,13 +183,156 @@ private slots:
         QVERIFY(second.OpenFile());
         QVERIFY(second.OpenFile());
         // Its own name for a pump.zvq: the first run's is taken.
-        QCOMPARE(first.SwapFiles(), (QStringList{"pump_2_temp.bak", "pump_temp.bak"}));
+        QCOMPARE(first.SwapFiles(), (QStringList{"fan_temp.bak", "pump_2_temp.bak", "pump_temp.bak",
+                                                 "valve_temp.bak"}));
         plat.Answers = {Platform::Answer::Ok, Platform::Answer::Ok};
         second.CloseFile();
         second.CloseFile();
-        QCOMPARE(first.SwapFiles(), QStringList{"pump_temp.bak"});
+        QCOMPARE(first.SwapFiles(), (QStringList{"fan_temp.bak", "pump_temp.bak"}));
         first.ClickTab(0);
         QCOMPARE(first.TableNames(), QStringList{"Inlet"});
+    }
+
+    // A swap file holds what this run wrote, or it is not read: bytes another
+    // program put there never become a tab's scenes, and the file is left to
+    // it; the tab shows its file as last saved and takes a name of its own.
+    void aSwapFileAnotherProgramWroteIsNeverRead()
+    {
+        DocumentsFixture f;
+        const QString pump = f.Project("zvqs/pump.zvq", {"Inlet", "Motor"});
+        f.Open(pump);
+        f.W().CurrentScenes[1].Information = QStringLiteral("unsaved edit");
+        f.Open(f.Project("zvqs/fan.zvq", {"Blades"}));
+        Scene intruder;
+        intruder.SceneName = QStringLiteral("Intruder");
+        QVERIFY(WriteProjectFile(f.Folder.File("pump_temp.bak"), {intruder}, 1, 15).Ok);
+        const QByteArray theirs = f.Folder.Read("pump_temp.bak");
+
+        f.ClickTab(0);
+        QCOMPARE(f.Plat.Messages,
+                 (QStringList{"Cannot open " + f.Folder.File("pump_temp.bak")
+                                  + "\r\nwritten by another program",
+                              "Swap file missing. Loading previously saved version."}));
+        QCOMPARE(f.TableNames(), (QStringList{"Inlet", "Motor"}));
+        QCOMPARE(f.W().CurrentScenes[1].Information, QStringLiteral("zvqs/pump.zvq:Motor"));
+        QCOMPARE(f.Folder.Read("pump_temp.bak"), theirs);
+        QCOMPARE(f.W().TabSwapNames[0], QStringLiteral("pump_2_temp.bak"));
+
+        // Switching away and back uses the new name; closing leaves theirs.
+        f.ClickTab(1);
+        f.ClickTab(0);
+        QCOMPARE(f.Plat.Messages.size(), 2);
+        QCOMPARE(f.TableNames(), (QStringList{"Inlet", "Motor"}));
+        f.Plat.Answers = {Platform::Answer::Ok, Platform::Answer::Ok};
+        f.W().CloseFile();
+        f.W().CloseFile();
+        QCOMPARE(f.SwapFiles(), QStringList{"pump_temp.bak"});
+        QCOMPARE(f.Folder.Read("pump_temp.bak"), theirs);
+    }
+
+    // Every normal end deletes every swap file this run made, and only
+    // those: the next start finds nothing and says nothing.
+    void aNormalEndLeavesNothingToRecover_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("Exit, OK") << "exit";
+        QTest::newRow("closing the window, OK") << "close window";
+        QTest::newRow("closing the files one by one") << "close files";
+        QTest::newRow("the viewer's OK") << "viewer ok";
+        QTest::newRow("the viewer's window closed") << "viewer close";
+    }
+    void aNormalEndLeavesNothingToRecover()
+    {
+        QFETCH(QString, end);
+        MainWindowFixture f;
+        const QString pump = f.Folder.File("zvqs/pump.zvq");
+        const QString fan = f.Folder.File("zvqs/fan.zvq");
+        for (const QString& path : {pump, fan}) {
+            Scene s;
+            s.SceneName = QStringLiteral("Inlet");
+            QVERIFY(WriteProjectFile(path, {s}, 1, 15).Ok);
+        }
+        const bool viewer = end.startsWith("viewer");
+        frmMain& w = f.Start(viewer ? pump : QString());
+        if (!viewer) {
+            f.Plat.OpenFileNames = {pump, fan};
+            QVERIFY(w.OpenFile());
+            w.CurrentScenes[0].Information = QStringLiteral("unsaved edit");
+            QVERIFY(w.OpenFile());
+            QCOMPARE(f.Folder.Read("pump_temp.bak").isEmpty(), false);
+        }
+        QVERIFY(f.Folder.Exists("pump_temp.bak"));
+        f.Folder.Write("other_temp.bak", "another run's tab");
+
+        f.Plat.Answers = {Platform::Answer::Ok, Platform::Answer::Ok};
+        if (end == "exit") {
+            QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.mnuExit_Click());
+        } else if (end == "close window" || end == "viewer close") {
+            QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.QueryUnload());
+        } else if (end == "viewer ok") {
+            QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.cmdOK_Click());
+        } else {
+            w.CloseFile();
+            w.CloseFile();
+            QCOMPARE(w.FileTabs->tabText(0), QStringLiteral("None"));
+        }
+        QCOMPARE(QDir(f.Folder.Path()).entryList({"*_temp.bak"}, QDir::Files),
+                 QStringList{"other_temp.bak"});
+        f.Window.reset();
+
+        QFile::remove(f.Folder.File("other_temp.bak"));
+        ScriptedPlatform plat(f.Folder.Path());
+        frmMain next(plat, QString());
+        QCOMPARE(plat.Messages, QStringList());
+        QVERIFY(RecoveryFolders(f.Folder).isEmpty());
+    }
+
+    // The active file's edits reach its swap file after a quiet moment, with
+    // no tab switch: a run killed then loses nothing.
+    void theActiveFilesEditsSurviveACrash()
+    {
+        DocumentsFixture crashed;
+        const QString pump = crashed.Project("zvqs/pump.zvq", {"Inlet", "Motor"});
+        crashed.Open(pump);
+        frmMain& w = crashed.W();
+        QCOMPARE(crashed.Folder.Read("pump_temp.bak"), QByteArray());
+        QTest::keyClicks(w.txtOperatorMsg, "typed before the crash");
+        QCOMPARE(w.CurrentScenes[0].SceneText, QStringLiteral("typed before the crash"));
+        QVERIFY(SpinUntil([&] { return !crashed.Folder.Read("pump_temp.bak").isEmpty(); }, 5000));
+        QCOMPARE(ReadProjectFile(crashed.Folder.File("pump_temp.bak"), crashed.Folder.Path())
+                     .Scenes[0]
+                     .SceneText,
+                 QStringLiteral("typed before the crash"));
+        crashed.Window.reset();  // killed: nothing of a normal end runs
+
+        ScriptedPlatform plat(crashed.Folder.Path());
+        frmMain next(plat, QString());
+        const QStringList kept = RecoveryFolders(crashed.Folder);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(plat.Messages.size(), 1);
+        const ReadResult recovered = ReadProjectFile(
+            crashed.Folder.File("recovered/" + kept[0] + "/pump.zvq"), crashed.Folder.Path());
+        QVERIFY(recovered.Ok());
+        QCOMPARE(recovered.Scenes.size(), 2);
+        QCOMPARE(recovered.Scenes[0].SceneText, QStringLiteral("typed before the crash"));
+    }
+
+    // A save empties the copy again: a crash after it leaves nothing to recover.
+    void aCrashAfterASaveLeavesNothingToRecover()
+    {
+        DocumentsFixture crashed;
+        crashed.Open(crashed.Project("zvqs/pump.zvq", {"Inlet"}));
+        QTest::keyClicks(crashed.W().txtOperatorMsg, "saved");
+        QVERIFY(SpinUntil([&] { return !crashed.Folder.Read("pump_temp.bak").isEmpty(); }, 5000));
+        crashed.W().mnuSaveProject->trigger();
+        QVERIFY(SpinUntil([&] { return crashed.Folder.Read("pump_temp.bak").isEmpty(); }, 5000));
+        crashed.Window.reset();
+
+        ScriptedPlatform plat(crashed.Folder.Path());
+        frmMain next(plat, QString());
+        QCOMPARE(plat.Messages, QStringList());
+        QVERIFY(RecoveryFolders(crashed.Folder).isEmpty());
+        QCOMPARE(crashed.SwapFiles(), QStringList());
     }
 };
 

@@ -27,7 +27,9 @@ private slots:
         QVERIFY(w.mnuSaveProject->isEnabled() && w.lstSceneNames->isEnabled());
         QVERIFY(!w.cmdBack->isEnabled());
         QCOMPARE(w.TabSavedScenes[0], w.CurrentScenes);
-        QVERIFY(f.SwapFiles().isEmpty());
+        // The tab's swap name is taken at once; nothing is written to it yet.
+        QCOMPARE(f.SwapFiles(), QStringList{"pump_temp.bak"});
+        QCOMPARE(f.Folder.Read("pump_temp.bak"), QByteArray());
 
         w.CurrentScenes[1].Information = QStringLiteral("unsaved edit");
         QVERIFY(f.Open(fan));
@@ -154,7 +156,9 @@ private slots:
             QVERIFY(w.mnuSaveProject->isEnabled());
             QVERIFY(w.cmdBack->isEnabled());
         }
-        QVERIFY(f.SwapFiles().isEmpty());
+        // Only the open file's swap name, never written.
+        QCOMPARE(f.SwapFiles(), QStringList{"pump_temp.bak"});
+        QCOMPARE(f.Folder.Read("pump_temp.bak"), QByteArray());
     }
 
     // Whatever the dialog hands over that is no project file is refused at

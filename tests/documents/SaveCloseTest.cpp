@@ -169,7 +169,9 @@ private slots:
         f.Open(f.Project("zvqs/a.zvq", {"a0"}));
         f.Open(f.Project("zvqs/b.zvq", {"b0"}));
         w.CurrentScenes[0].Information = QStringLiteral("b edited");
-        QDir().mkpath(f.Folder.File("b_temp.bak"));  // the swap file cannot be written
+        // The swap file cannot be written: a folder stands in its place.
+        QFile::remove(f.Folder.File("b_temp.bak"));
+        QDir().mkpath(f.Folder.File("b_temp.bak"));
         f.ClickTab(0);
         QCOMPARE(f.Plat.Messages.size(), 1);
         QVERIFY(f.Plat.Messages[0].startsWith(QStringLiteral("Cannot save ")));

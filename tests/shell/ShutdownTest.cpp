@@ -66,7 +66,7 @@ private slots:
         f.Plat.Answers = {Platform::Answer::Ok};
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.mnuExit_Click());
         QCOMPARE(f.Plat.EndCount, 2);
-        // Nothing is cleaned on the way out; the next start removes the swap file.
+        // A swap file this run did not make stays; its own go (CrashRecoveryTest).
         QVERIFY(f.Folder.Exists(QStringLiteral("pump_temp.bak")));
     }
 

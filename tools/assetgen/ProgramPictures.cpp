@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/Platform.h"
+#include "documents/SwapFiles.h"
 #include "ui/frmMain.h"
 #include "ui/frmSearchList.h"
 
@@ -129,6 +130,8 @@ void TakeEditorPictures(const QString& demoProject, GeneratorPlatform& platform,
                         ProgramPictures* out)
 {
     frmMain w(platform);
+    // Its swap files go as at any normal end, never into the program folder built.
+    const auto noSwapFiles = qScopeGuard([&] { w.Swaps->RemoveAll(); });
     w.show();
     Settle();
     // Its file name makes the sample pictures its pictures.
@@ -200,6 +203,7 @@ void TakeViewerPicture(const QString& home, const QString& demoProject, Generato
     // A viewer marks the folder busy while it runs; this one was never a controller's.
     const auto notBusy = qScopeGuard([&] { QFile::remove(home + QStringLiteral("/busy.txt")); });
     frmMain viewer(platform, demoProject + QStringLiteral(",,LARGE,,,,DEMO,Pump station 2"));
+    const auto noSwapFiles = qScopeGuard([&] { viewer.Swaps->RemoveAll(); });
     viewer.show();
     Settle();
     viewer.cmdDemoForward_Click();
