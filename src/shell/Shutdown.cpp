@@ -15,18 +15,19 @@ QString ExitQuestion(const QString& newLine)
 }  // namespace
 
 // A controller's viewer ends at once; the editor, and the viewer the mode key
-// shows in a run of the editor, ask while a file is open.
-bool frmMain::QueryUnload()
+// shows in a run of the editor, ask while a file is open. An end ends with
+// endStatus.
+bool frmMain::QueryUnload(int endStatus)
 {
     if ((ViewerMode && !ViewerPreview) || !FileIsOpen()) {
         if (!ViewerMode)
             LeaveHandShake();
         DeleteMarker(QStringLiteral("busy.txt"));
-        Plat.EndProgram();
+        Plat.EndProgram(endStatus);
     }
     if (Plat.MsgBox(ExitQuestion(NewLine), Platform::Buttons::OkCancel) == Platform::Answer::Ok) {
         LeaveHandShake();
-        Plat.EndProgram();
+        Plat.EndProgram(endStatus);
     }
     return false;
 }

@@ -53,6 +53,7 @@ public:
     QList<QUrl> OpenedAddresses;
     QList<bool> TopmostCalls;
     int EndCount = 0;
+    int EndStatus = 0;  // of the last end
     int BusyDepth = 0;
     bool Busy = false;
 
@@ -69,7 +70,7 @@ public:
     void SetTopmost(QWidget& window, bool topmost) override;
     QString ProgramFolder() const override { return Folder; }
     void SetBusyPointer(bool busy) override { Busy = busy; }
-    [[noreturn]] void EndProgram() override;
+    [[noreturn]] void EndProgram(int status = 0) override;
 
     // True when every scripted answer was used.
     bool AllUsed() const;
