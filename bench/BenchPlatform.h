@@ -26,7 +26,7 @@ public:
     void SetTopmost(QWidget&, bool) override {}
     QString ProgramFolder() const override { return Folder; }
     void SetBusyPointer(bool) override {}
-    [[noreturn]] void EndProgram() override { std::abort(); }
+    [[noreturn]] void EndProgram(int = 0) override { std::abort(); }
 
     // The file the next open dialog returns.
     QString FileToChoose;

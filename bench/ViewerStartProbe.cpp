@@ -3,12 +3,15 @@
 // window being mapped and the program folder for busy.txt.
 //
 //   viewer_start_probe fixture DIR
-//       writes DIR/picture.jpg (1024 x 768) and DIR/plant.zvq (one scene on it)
+//       writes DIR/picture.jpg (1024 x 768), DIR/plant.zvq (one scene on it)
+//       and DIR/accents.zvq (the same scene with a scene text of 65,534
+//       combining accents, which takes the window seconds to lay out)
 //   viewer_start_probe start [--busy FILE] -- PROGRAM ARGS...
 //       prints the milliseconds from exec until a window is mapped (and FILE
 //       exists), then ends the program with SIGTERM
-//   viewer_start_probe abort FOLDER -- PROGRAM ARGS...
-//       once the program is up (FOLDER/busy.txt and a window), waits 300 ms,
+//   viewer_start_probe abort [--at-once] FOLDER -- PROGRAM ARGS...
+//       once the program is up (FOLDER/busy.txt and a window), waits 300 ms
+//       (with --at-once: not at all, while the window is still busy),
 //       creates FOLDER/abort.txt and prints the milliseconds until the
 //       process is gone; exit status 3 when a marker file was left behind
 #include <QCoreApplication>
@@ -78,7 +81,10 @@ int Fixture(const char* dir)
     SceneTable table{Scene{}};
     table[0].SceneName = QStringLiteral("Line 1");
     table[0].PicName = jpeg;
-    return WriteProjectFile(folder + QStringLiteral("/plant.zvq"), table, 1, 15).Ok ? 0 : 1;
+    if (!WriteProjectFile(folder + QStringLiteral("/plant.zvq"), table, 1, 15).Ok)
+        return 1;
+    table[0].SceneText = QString(65534, QChar(0x0301));
+    return WriteProjectFile(folder + QStringLiteral("/accents.zvq"), table, 1, 15).Ok ? 0 : 1;
 }
 
 // A connection that hears every top-level window being mapped.
@@ -168,7 +174,7 @@ int Start(const std::string& busy, char** argv)
     return 0;
 }
 
-int Abort(const std::string& folder, char** argv)
+int Abort(const std::string& folder, bool atOnce, char** argv)
 {
     MapWatch watch;
     if (!watch.Open())
@@ -184,7 +190,8 @@ int Abort(const std::string& folder, char** argv)
         waitpid(pid, nullptr, 0);
         return 1;
     }
-    usleep(300000);  // the viewer idles, as it does while the operator looks
+    if (!atOnce)
+        usleep(300000);  // the viewer idles, as it does while the operator looks
     const double t0 = NowMs();
     const int fd = open(abort.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
     close(fd);
@@ -210,7 +217,7 @@ int Usage()
 {
     std::fprintf(stderr, "usage: viewer_start_probe fixture DIR\n"
                          "       viewer_start_probe start [--busy FILE] -- PROGRAM ARGS...\n"
-                         "       viewer_start_probe abort FOLDER -- PROGRAM ARGS...\n");
+                         "       viewer_start_probe abort [--at-once] FOLDER -- PROGRAM ARGS...\n");
     return 2;
 }
 
@@ -236,6 +243,8 @@ int main(int argc, char* argv[])
         return Start(busy, argv + dash + 1);
     }
     if (std::strcmp(argv[1], "abort") == 0 && dash == 3)
-        return Abort(argv[2], argv + dash + 1);
+        return Abort(argv[2], false, argv + dash + 1);
+    if (std::strcmp(argv[1], "abort") == 0 && dash == 4 && std::strcmp(argv[2], "--at-once") == 0)
+        return Abort(argv[3], true, argv + dash + 1);
     return Usage();
 }

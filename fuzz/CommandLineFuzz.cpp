@@ -25,8 +25,9 @@ void Check(bool holds)
         abort();
 }
 
-// The time-out rule on its own terms: a plain decimal gives the whole part of
-// |seconds + 1| ticks, held to the largest count; anything else gives none.
+// The time-out rule on its own terms: a plain decimal of zero or more gives
+// the whole part of seconds + 1 ticks, held to the largest count; anything
+// else gives none.
 void CheckTimeOut(const QString& field)
 {
     const std::optional<TimeOut> t = TimeOutOf(field);
@@ -42,7 +43,7 @@ void CheckTimeOut(const QString& field)
         else if (!(i == 0 && (c == QLatin1Char('+') || c == QLatin1Char('-'))))
             plain = false;
     }
-    plain = plain && digits > 0 && points <= 1;
+    plain = plain && digits > 0 && points <= 1 && field.toDouble() >= 0;
     Check(t.has_value() == plain);
     if (!t)
         return;

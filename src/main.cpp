@@ -19,13 +19,14 @@ int main(int argc, char* argv[])
     quorvane::StartTrace("application");
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
 
-    // A viewer that is told to end ends as its close box ends it; an editor
-    // ends as it always did on these signals, leaving a controller's markers
-    // as the viewer would when the mode key had brought it up.
+    // A viewer that is told to end ends as its close box ends it, with the
+    // status of a signal's end; an editor ends as it always did on these
+    // signals, leaving a controller's markers as the viewer would when the
+    // mode key had brought it up.
     frmMain* mainWindow = nullptr;
     quorvane::WatchEndSignals(&app, [&mainWindow](int signal) {
         if (mainWindow && mainWindow->ViewerMode && !mainWindow->ViewerPreview)
-            mainWindow->QueryUnload();
+            mainWindow->QueryUnload(quorvane::SignalEndStatus(signal));
         if (mainWindow && !mainWindow->ViewerMode)
             mainWindow->LeaveHandShake();
         quorvane::EndBySignal(signal);

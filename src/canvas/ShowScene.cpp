@@ -42,6 +42,19 @@ void frmMain::MissingPicture()
     Plat.SetBusyPointer(false);
     SetCanvasPicture(holder);
     TakeNaturalPictureSize();
+    if (HoldStartDialogs) {
+        // Asked once the start is over, if this scene is still the one shown;
+        // a picture chosen then is shown as the scene is.
+        const qint16 scene = CurrentSceneIndex;
+        HeldStartDialogs << [this, scene, holder] {
+            if (CurrentSceneIndex != scene || !CanvasScene())
+                return;
+            MissingPicture();
+            if (CanvasScene() && CanvasScene()->PicName != holder)
+                ShowScene();
+        };
+        return;
+    }
     Plat.MsgBox(QStringLiteral("Locate the picture file: ") + ElidedPath(CanvasScene()->PicName));
     QString folder = FolderOfPath(CanvasScene()->PicName, home);
     if (!QDir(folder).exists())

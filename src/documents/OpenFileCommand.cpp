@@ -110,7 +110,7 @@ bool frmMain::OpenFile(const OpenRequest& request)
     }
     // 15: the screen-setting check.
     if (ScreenSettingMismatch(CurrentScenes, TwipsPerPixelX))
-        Plat.MsgBox(FontSettingWarning);
+        ShowWhenStarted([this] { Plat.MsgBox(FontSettingWarning); });
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QUrl>
@@ -34,13 +35,24 @@ public:
     virtual void ShowModal(QDialog& window) = 0;
     // The whole screen in twips, and how many twips make one pixel.
     virtual QSize ScreenTwips() const = 0;
+    // The part of the screen that windows may take (without panels), in twips.
+    virtual QRect AvailableTwips() const { return QRect(QPoint(0, 0), ScreenTwips()); }
     virtual int TwipsPerPixel() const = 0;
     virtual bool OpenWebAddress(const QUrl& url) = 0;
     virtual void SetTopmost(QWidget& window, bool topmost) = 0;
     virtual QString ProgramFolder() const = 0;
     virtual void SetBusyPointer(bool busy) = 0;
-    // Ends the program at once: no further step of the caller runs.
-    [[noreturn]] virtual void EndProgram() = 0;
+    // Ends the program at once with the exit status (0: a normal end): no
+    // further step of the caller runs.
+    [[noreturn]] virtual void EndProgram(int status = 0) = 0;
+    // Whether EndProgram may also be called from a thread of the program's
+    // own (the system's exit may be; a test's end only unwinds its thread).
+    virtual bool EndsFromAnyThread() const { return false; }
 };
+
+// The exit status of a start that failed with a message (a missing list file
+// or arrow folder, a screen too small, a project the viewer cannot open), so
+// that a script or controller can tell it from a normal end.
+constexpr int FailedStartStatus = 1;
 
 }  // namespace quorvane

@@ -1,5 +1,7 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/EndOfRun.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -131,6 +133,16 @@ QSize QtPlatform::ScreenTwips() const
     return {px.width() * tpp, px.height() * tpp};
 }
 
+QRect QtPlatform::AvailableTwips() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QRect px = screen->availableGeometry();
+    const int tpp = TwipsPerPixel();
+    return {px.x() * tpp, px.y() * tpp, px.width() * tpp, px.height() * tpp};
+}
+
 int QtPlatform::TwipsPerPixel() const
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -171,10 +183,12 @@ void QtPlatform::SetBusyPointer(bool busy)
             QApplication::restoreOverrideCursor();
 }
 
-void QtPlatform::EndProgram()
+void QtPlatform::EndProgram(int status)
 {
+    // An end already under way on another thread finishes first.
+    EndOfRunLock().lock();
     // At once: no event loop turn, no destructors that could write anything.
-    std::_Exit(0);
+    std::_Exit(status);
 }
 
 }  // namespace quorvane

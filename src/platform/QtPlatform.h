@@ -19,12 +19,14 @@ public:
     bool SetUpPrinter(QPrinter& printer) override;
     void ShowModal(QDialog& window) override;
     QSize ScreenTwips() const override;
+    QRect AvailableTwips() const override;
     int TwipsPerPixel() const override;
     bool OpenWebAddress(const QUrl& url) override;
     void SetTopmost(QWidget& window, bool topmost) override;
     QString ProgramFolder() const override;
     void SetBusyPointer(bool busy) override;
-    [[noreturn]] void EndProgram() override;
+    [[noreturn]] void EndProgram(int status = 0) override;
+    bool EndsFromAnyThread() const override { return true; }
 };
 
 }  // namespace quorvane

@@ -19,5 +19,5 @@ void frmMain::CheckProgramFolderWritable()
         return;
     }
     Plat.MsgBox(*problem);
-    Plat.EndProgram();
+    Plat.EndProgram(quorvane::FailedStartStatus);
 }

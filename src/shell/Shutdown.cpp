@@ -17,18 +17,19 @@ QString ExitQuestion(const QString& newLine)
 }  // namespace
 
 // A controller's viewer ends at once; the editor, and the viewer the mode key
-// shows in a run of the editor, ask while a file is open.
-bool frmMain::QueryUnload()
+// shows in a run of the editor, ask while a file is open. An end ends with
+// endStatus.
+bool frmMain::QueryUnload(int endStatus)
 {
     if ((ViewerMode && !ViewerPreview) || !FileIsOpen()) {
         if (!ViewerMode)
             LeaveHandShake();
         DeleteMarker(QStringLiteral("busy.txt"));
-        EndRun();
+        EndRun(endStatus);
     }
     if (Plat.MsgBox(ExitQuestion(NewLine), Platform::Buttons::OkCancel) == Platform::Answer::Ok) {
         LeaveHandShake();
-        EndRun();
+        EndRun(endStatus);
     }
     return false;
 }
@@ -43,10 +44,10 @@ void frmMain::mnuExit_Click()
     EndRun();
 }
 
-void frmMain::EndRun()
+void frmMain::EndRun(int status)
 {
     // The user has let the open files' unsaved work go (or saved it).
     if (Swaps)
         Swaps->RemoveAll();
-    Plat.EndProgram();
+    Plat.EndProgram(status);
 }

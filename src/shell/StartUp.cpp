@@ -93,7 +93,7 @@ void frmMain::CheckScreen()
     if (screen.width() < MinimumScreenWidth) {
         Plat.MsgBox(
             QStringLiteral("This program requires a minimum screen resolution of 800x600 pixels."));
-        Plat.EndProgram();
+        Plat.EndProgram(FailedStartStatus);
     }
     if (screen.width() < HugeScreenWidth)
         mnuHuge->setEnabled(false);  // never enabled again in this run
@@ -111,7 +111,7 @@ void frmMain::LoadWebLinkList()
         if (links.Failed != FileRead::Failure::Missing)
             message += NewLine + linksPath + QStringLiteral(": ") + links.Reason;
         Plat.MsgBox(message);
-        Plat.EndProgram();
+        Plat.EndProgram(FailedStartStatus);
     }
     LoadWebLinks(links.Bytes);
 }
@@ -130,7 +130,7 @@ void frmMain::RunGuardedStartStage()
              .Ok()) {
         Plat.MsgBox(QStringLiteral("Cannot locate Arrow folder. The Arrow folder must reside in "
                                    "the same folder as this application."));
-        Plat.EndProgram();
+        Plat.EndProgram(FailedStartStatus);
     }
     CheckProgramFolderWritable();
     CommonDialog1Font = txtOperatorMsg->font();

@@ -118,17 +118,17 @@ ViewerSize ViewerWindowSize(SizeClass c, bool locator)
     return {TwipsSize{6450, 6600}, std::nullopt};
 }
 
-TwipsPoint CornerPlace(Corner corner, TwipsSize screen, TwipsSize window)
+TwipsPoint CornerPlace(Corner corner, TwipsRect area, TwipsSize window)
 {
-    const double right = screen.Width - window.Width;
-    const double bottom = screen.Height - window.Height;
+    const double right = qMax(area.Left, area.Left + area.Width - window.Width);
+    const double bottom = qMax(area.Top, area.Top + area.Height - window.Height);
     switch (corner) {
     case Corner::UpperLeft:
-        return {0, 0};
+        return {area.Left, area.Top};
     case Corner::UpperRight:
-        return {right, 0};
+        return {right, area.Top};
     case Corner::LowerLeft:
-        return {0, bottom};
+        return {area.Left, bottom};
     case Corner::LowerRight:
         break;
     }

@@ -59,8 +59,18 @@ struct ViewerSize {
 };
 ViewerSize ViewerWindowSize(SizeClass c, bool locator);
 
+struct TwipsRect {
+    double Left = 0;
+    double Top = 0;
+    double Width = 0;
+    double Height = 0;
+};
+
+// The window's outer place (its frame, title bar included) in a corner of the
+// screen's available area. A window larger than the area keeps its top left,
+// and so its title bar, inside it.
 enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
-TwipsPoint CornerPlace(Corner corner, TwipsSize screen, TwipsSize window);
+TwipsPoint CornerPlace(Corner corner, TwipsRect area, TwipsSize window);
 TwipsPoint CenteredPlace(TwipsSize screen, TwipsSize window);
 
 // Screens narrower than these end the program, or lose the Huge class.

@@ -128,9 +128,11 @@ void frmMain::cmdWindowSize_Click()
 
 void frmMain::PlaceInCorner(Corner corner)
 {
-    const QSize screen = Plat.ScreenTwips();
-    const TwipsPoint p = CornerPlace(corner, {double(screen.width()), double(screen.height())},
-                                     {WindowWidth, WindowHeight});
+    // Beside a panel, not under it: the whole frame stays in view.
+    const QRect area = Plat.AvailableTwips();
+    const TwipsPoint p = CornerPlace(
+        corner, {double(area.x()), double(area.y()), double(area.width()), double(area.height())},
+        {WindowWidth, WindowHeight});
     SetWindowTwips(p.Left, p.Top);
 }
 

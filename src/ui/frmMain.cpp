@@ -10,6 +10,7 @@
 #include "ui/frmPictureList.h"
 #include "ui/frmSearchList.h"
 #include "undo/UndoStacks.h"
+#include "viewer/AbortGuard.h"
 #include "viewer/StartReadAhead.h"
 #include "viewer/StartTrace.h"
 
@@ -24,6 +25,7 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
     PixelTwips = qMax(1, Plat.TwipsPerPixel());
     setWindowTitle(AppTitle);
     ThisRun = std::make_unique<quorvane::RunLock>(Plat.ProgramFolder());
+    StartAbortGuard();
     if (!CommandLine.isEmpty())
         ViewerReadAhead =
             std::make_unique<quorvane::StartReadAhead>(CommandLine, Plat.ProgramFolder());
@@ -95,9 +97,38 @@ void frmMain::ApplyWindowGeometry()
     // The twips size is the outer size, frame included; the frame is known only
     // once a window manager has decorated the window.
     const QSize frameExtra = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+    AppliedFrame = frameExtra;
     setFixedSize(qMax(1, qRound(WindowWidth / t) - frameExtra.width()),
                  qMax(1, qRound(WindowHeight / t) - frameExtra.height()));
     move(qRound(WindowLeft / t), qRound(WindowTop / t));
+
+    // A window manager may decorate a newly shown window without moving it
+    // (no move event tells then): look for the frame a few times.
+    struct FrameLook {
+        static void After(frmMain* w, int looksLeft)
+        {
+            QTimer::singleShot(50, w, [w, looksLeft] {
+                if (!w->isVisible())
+                    return;
+                if (w->frameGeometry().size() - w->geometry().size() != w->AppliedFrame)
+                    w->ApplyWindowGeometry();
+                else if (looksLeft > 1)
+                    After(w, looksLeft - 1);
+            });
+        }
+    };
+    if (isVisible() && frameExtra.isNull())
+        FrameLook::After(this, 20);
+}
+
+void frmMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // The window manager tells the frame only once it has decorated the shown
+    // window (a viewer waits hidden for its corner): the size and place are
+    // given again for it, so the whole frame lies where the twips say.
+    if (isVisible() && frameGeometry().size() - geometry().size() != AppliedFrame)
+        ApplyWindowGeometry();
 }
 
 bool frmMain::FileIsOpen() const

@@ -45,6 +45,7 @@ class frmSearchList;
 class QKeyEvent;
 struct ModeLayout;
 namespace quorvane {
+class AbortGuard;
 class FolderWatch;
 class StartReadAhead;
 }  // namespace quorvane
@@ -299,10 +300,11 @@ public:
 
     // ---- shell: shutdown ------------------------------------------------------
     void mnuExit_Click();
-    // Every normal end of the run: its swap files go, then the program ends at once.
-    void EndRun();
-    // Returns true when the window may close.
-    bool QueryUnload();
+    // Every normal end of the run: its swap files go, then the program ends at
+    // once with status.
+    void EndRun(int status = 0);
+    // Returns true when the window may close; an end ends with endStatus.
+    bool QueryUnload(int endStatus = 0);
 
     // ---- viewer: hand-shake ---------------------------------------------------
     void cmdOK_Click();
@@ -317,6 +319,10 @@ public:
     void ApplyStartPlacement();
     void cmdDemoBack_Click();
     void cmdDemoForward_Click();
+    // Right, Page Down and Space step the demo forward, Left, Page Up and
+    // Backspace back, wherever the focus is.
+    QObject* DemoKeyFilter = nullptr;
+    void TakeDemoKeys();
     bool TimeOutEnabled = false;
     qint16 TimeOutTicks = 0;
     qint16 TimeOutElapsed = 0;
@@ -330,6 +336,18 @@ public:
     // ---- viewer: abort watch and the operator's mode key ----------------------
     quorvane::FolderWatch* AbortWatch = nullptr;
     void ArmAbortWatch();
+    // The watch on a thread of its own, from the first moment of a
+    // controller's run: an abort ends the viewer whatever the window's thread
+    // is doing.
+    std::unique_ptr<quorvane::AbortGuard> AbortGuardThread;
+    void StartAbortGuard();
+    // A controller's viewer shows no dialog until busy.txt is written and the
+    // count-down runs: raised while the start runs; what it held is shown
+    // when the start finishes.
+    bool HoldStartDialogs = false;
+    QList<std::function<void()>> HeldStartDialogs;
+    void ShowWhenStarted(std::function<void()> dialog);
+    void ShowHeldStartDialogs();
     void CheckAbortMarker();
     // A controller started this run: its command line makes the markers ours.
     bool ControlledRun() const { return !CommandLine.isEmpty(); }
@@ -623,6 +641,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // ---- documents: the steps of OpenFile -------------------------------------
@@ -695,5 +714,7 @@ private:
     void CreateEditPanel();
     void ConnectHandlers();
     void ApplyWindowGeometry();
+    // The frame (title bar and borders) the window's size was last given for.
+    QSize AppliedFrame;
     QHash<const QWidget*, QRectF> TwipsGeometry;
 };

@@ -1,6 +1,5 @@
 #include "viewer/CommandLine.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -43,12 +42,28 @@ std::optional<TimeOut> TimeOutOf(const QString& field)
         return std::nullopt;
     bool ok = false;
     const double seconds = field.toDouble(&ok);
-    if (!ok)
+    // A count-down cannot run from a time before now: a negative field is as
+    // unreadable as a word ("-0" is zero).
+    if (!ok || seconds < 0)
         return std::nullopt;
     const double ticks = std::trunc(std::fabs(seconds + 1));
     if (ticks > MaxTimeOutTicks)
         return TimeOut{MaxTimeOutTicks, true};
     return TimeOut{qint16(ticks), false};
+}
+
+QString PathOfArgument(const QByteArray& path)
+{
+    if (IsValidUtf8(path))
+        return QString::fromUtf8(path);
+#ifdef Q_OS_LINUX
+    // O_PATH reads nothing and never waits on a FIFO; the reader opens the
+    // descriptor's link as it would open the path.
+    const int fd = ::open(path.constData(), O_PATH | O_CLOEXEC);
+    if (fd >= 0)
+        return QStringLiteral("/proc/self/fd/%1").arg(fd);
+#endif
+    return FromWindows1252(path);
 }
 
 QString CommandLineOfArguments(const QList<QByteArray>& arguments)
@@ -58,16 +73,7 @@ QString CommandLineOfArguments(const QList<QByteArray>& arguments)
     const QByteArray path = comma < 0 ? line : line.left(comma);
     const QString rest =
         comma < 0 ? QString() : DecodeProjectText(QByteArrayView(line).sliced(comma));
-    if (IsValidUtf8(path))
-        return QString::fromUtf8(path) + rest;
-#ifdef Q_OS_LINUX
-    // O_PATH reads nothing and never waits on a FIFO; the reader opens the
-    // descriptor's link as it would open the path.
-    const int fd = ::open(path.constData(), O_PATH | O_CLOEXEC);
-    if (fd >= 0)
-        return QStringLiteral("/proc/self/fd/%1").arg(fd) + rest;
-#endif
-    return FromWindows1252(path) + rest;
+    return PathOfArgument(path) + rest;
 }
 
 Launch LaunchOfArguments(const QList<QByteArray>& arguments)
@@ -80,7 +86,7 @@ Launch LaunchOfArguments(const QList<QByteArray>& arguments)
     launch.Edit = true;
     for (qsizetype i = 1; i < arguments.size(); ++i)
         if (!arguments[i].isEmpty())
-            launch.Files << QFile::decodeName(arguments[i]);
+            launch.Files << PathOfArgument(arguments[i]);
     return launch;
 }
 

@@ -55,7 +55,7 @@ void EndBySignal(int signal)
 {
     std::signal(signal, SIG_DFL);
     std::raise(signal);
-    std::_Exit(128 + signal);  // only when the signal did not end the program
+    std::_Exit(SignalEndStatus(signal));  // only when the signal did not end the program
 }
 
 }  // namespace quorvane

@@ -16,4 +16,10 @@ void WatchEndSignals(QObject* owner, std::function<void(int)> ended);
 // Ends the program as the signal does when nobody handles it.
 [[noreturn]] void EndBySignal(int signal);
 
+// The exit status of a program that a signal ended, as a shell reports it.
+constexpr int SignalEndStatus(int signal)
+{
+    return 128 + signal;
+}
+
 }  // namespace quorvane

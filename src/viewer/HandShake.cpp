@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "documents/SafeFiles.h"
+#include "platform/EndOfRun.h"
 #include "ui/frmMain.h"
 #include "viewer/FolderWatch.h"
 #include "viewer/StartTrace.h"
@@ -57,10 +58,30 @@ void frmMain::Timer3_Timer()
     if (ViewerMode && !ViewerPreview)
         ArmAbortWatch();
     ApplyStartPlacement();
+    ShowHeldStartDialogs();
+}
+
+void frmMain::ShowWhenStarted(std::function<void()> dialog)
+{
+    if (HoldStartDialogs)
+        HeldStartDialogs << std::move(dialog);
+    else
+        dialog();
+}
+
+// busy.txt is written and the count-down runs: a dialog now waits for the
+// operator while the time-out and the abort still end the viewer.
+void frmMain::ShowHeldStartDialogs()
+{
+    HoldStartDialogs = false;
+    for (const std::function<void()>& dialog : std::exchange(HeldStartDialogs, {}))
+        dialog();
 }
 
 QString frmMain::WriteMarker(const QString& name, const QByteArray& line) const
 {
+    // Never while an end (an abort on the watch's thread) removes the markers.
+    const std::lock_guard ending(quorvane::EndOfRunLock());
     // A link planted in the marker's place is replaced, never written through.
     return quorvane::WriteFileSafely(Plat.ProgramFolder() + QLatin1Char('/') + name, line + "\r\n",
                                      quorvane::LinkHandling::ReplaceLink);

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 
 #include "ui/frmMain.h"
+#include "viewer/AbortGuard.h"
 #include "viewer/ModeSwitch.h"
 
 using namespace quorvane;
@@ -84,6 +85,8 @@ void frmMain::EnterEditorMode()
 {
     const std::shared_ptr<ModeLayout> editor = std::exchange(OtherModeLayout, CaptureModeLayout());
     ViewerMode = false;
+    if (AbortGuardThread)
+        AbortGuardThread->SetHonoured(false);
     ViewerPreview = false;
     if (editor)
         RestoreModeLayout(*editor);
@@ -122,6 +125,8 @@ void frmMain::EnterViewerMode()
     if (!cmdOK->isHidden())
         cmdOK->setFocus();
     // An abort that waited while the editor was on ends the viewer now.
+    if (AbortGuardThread)
+        AbortGuardThread->SetHonoured(true);
     CheckAbortMarker();
 }
 

@@ -68,7 +68,7 @@ qint64 RunStartNs()
 bool WrittenBeforeRun(qint64 writtenNs, bool coarse, qint64 runStartNs)
 {
     const qint64 latestWrite = writtenNs + (coarse ? CoarseStepNs : 0);
-    return latestWrite < runStartNs - ClockSlackNs;
+    return latestWrite < runStartNs - LaunchSlackNs - ClockSlackNs;
 }
 
 bool MarkerIsStale(const QString& path, qint64 runStartNs)

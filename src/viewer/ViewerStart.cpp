@@ -7,6 +7,7 @@
 #include "documents/Paths.h"
 #include "ui/frmMain.h"
 #include "viewer/CommandLine.h"
+#include "viewer/DemoKeys.h"
 #include "viewer/RunStart.h"
 #include "viewer/StartReadAhead.h"
 #include "viewer/StartTrace.h"
@@ -20,6 +21,7 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
     // 1-4
     KeepEditorLayout();  // for the operator's mode key
     ViewerMode = true;
+    HoldStartDialogs = true;
     // The viewer's tool bar and hidden menus, also when no file opens.
     SetCommandAvailability(true, true);
     FileTabs->hide();
@@ -33,8 +35,10 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
     StartTrace("viewer laid out");
     // The file goes by its own name, so that the demo and tutorial projects
     // find their pictures in the sample folder and the (hidden) tab is named.
+    // A file that does not open has been told ("Cannot open"): the viewer
+    // has nothing to show, and ends without busy.txt.
     if (!file.isEmpty() && !OpenFile({.Path = file, .ActiveName = file}))
-        return;
+        Plat.EndProgram(FailedStartStatus);
     StartTrace("file opened, scene shown");
 
     // 7-13
@@ -116,8 +120,8 @@ void frmMain::TakeTimeOutField(const QString& field)
                                               .arg(field)
                                               .arg(MaxTimeOutTicks - 1)));
         txtTimeOut->show();
-        // A field between -2 and 0 would give no tick at all and never end;
-        // it ends after one second, as 0 does.
+        // Every field read gives at least one tick (0 gives one); a count of
+        // none would never end.
         TimeOutTicks = qMax<qint16>(1, timeOut->Ticks);
         TimeOutEnabled = true;
     }
@@ -141,6 +145,7 @@ void frmMain::LayOutLaunchMode(const QStringList& fields)
         cmdDemoBack->show();
         cmdDemoForward->show();
         cmdWindowSize->show();
+        TakeDemoKeys();
         break;
     case LaunchKind::Locator:
         SetTwips(cmdSceneSearch, 1970, std::nullopt);
@@ -184,7 +189,7 @@ void frmMain::WriteStartMarkers()
         const QString text =
             QStringLiteral("Cannot write busy.txt in ") + ElidedPath(folder) + NewLine + failure;
         qWarning("%s", qUtf8Printable(text));
-        Plat.MsgBox(text);
+        ShowWhenStarted([this, text] { Plat.MsgBox(text); });
     }
 }
 
@@ -244,6 +249,25 @@ void frmMain::ApplyStartPlacement()
         tmrTimeOut->start();
     if (kind == LaunchKind::Locator)
         lstSceneNames->setFocus();
+}
+
+void frmMain::TakeDemoKeys()
+{
+    if (DemoKeyFilter)
+        return;
+    DemoKeyFilter = new DemoKeys(this, [this](DemoStep step) {
+        // Only while the demo runs: in the editor the operator's mode key
+        // brought up, the keys are the controls' own.
+        if (!ViewerMode || LaunchKindOf(LaunchMode) != LaunchKind::Demo
+            || !frmSceneSave->isHidden())
+            return false;
+        // A button that cannot step (the first or last scene) takes the key
+        // all the same, as a click on it would do nothing.
+        QPushButton* button = step == DemoStep::Forward ? cmdDemoForward : cmdDemoBack;
+        if (button->isEnabled() && !button->isHidden())
+            button->click();
+        return true;
+    });
 }
 
 void frmMain::cmdDemoBack_Click()

@@ -1,5 +1,6 @@
 # Sources of src/viewer: pure logic in MODEL_SOURCES, window glue in APP_SOURCES.
 list(APPEND MODEL_SOURCES
+  src/viewer/AbortGuard.cpp
   src/viewer/CommandLine.cpp
   src/viewer/EndSignals.cpp
   src/viewer/FolderWatch.cpp
@@ -8,6 +9,7 @@ list(APPEND MODEL_SOURCES
 )
 list(APPEND APP_SOURCES
   src/viewer/AbortWatch.cpp
+  src/viewer/DemoKeys.cpp
   src/viewer/HandShake.cpp
   src/viewer/ModeSwitch.cpp
   src/viewer/StartReadAhead.cpp

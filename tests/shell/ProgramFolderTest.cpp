@@ -10,6 +10,7 @@
 #include "TestFolder.h"
 #include "TestRegistry.h"
 #include "documents/ProjectFile.h"
+#include "platform/Platform.h"
 #include "shell/ProgramFolderCheck.h"
 
 using namespace quorvane;
@@ -86,6 +87,7 @@ private slots:
                  qPrintable(err));
         QCOMPARE(err.count(QStringLiteral("is not writable")), 1);
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), FailedStartStatus);
     }
 
     // A controller's viewer cannot wait for an answer: it logs the folder and

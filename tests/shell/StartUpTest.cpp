@@ -228,6 +228,7 @@ private slots:
         QCOMPARE(f.Plat.Messages[1], message);
         QCOMPARE(f.Plat.MessageButtons.value(1), Platform::Buttons::Ok);
         QCOMPARE(f.Plat.EndCount, 1);
+        QCOMPARE(f.Plat.EndStatus, FailedStartStatus);
         // Only the stale swap file moved: the check ended the program, nothing was written.
         QStringList expected = before;
         expected.removeAll(QStringLiteral("stale_temp.bak:1"));
@@ -308,8 +309,8 @@ private slots:
         QCOMPARE(frmMain::LinkCaption(w.mnuDeleteURLarray[2]), QStringLiteral("b"));
     }
 
-    // The real program, started in an empty folder: the message, the end, and
-    // nothing written.
+    // The real program, started in an empty folder: the message, an end that
+    // a script can tell from a normal one, and nothing written.
     void realProcessEndsOnAFatalCheck_data()
     {
         QTest::addColumn<bool>("links");
@@ -331,6 +332,8 @@ private slots:
         p.start(QStringLiteral(QUORVANE_EXE), {});
         QVERIFY(p.waitForFinished(60000));
         QVERIFY(QString::fromLocal8Bit(p.readAllStandardError()).contains(message));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), FailedStartStatus);
         QCOMPARE(FolderListing(folder.Path()), before);
     }
 

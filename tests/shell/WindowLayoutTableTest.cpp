@@ -67,22 +67,41 @@ private slots:
         QVERIFY(!ViewerWindowSize(SizeClass::Large, false).ListHeight);
     }
 
+    // Corners of the screen's available area: the whole screen, one with a
+    // panel at the top and one at the bottom, and a window larger than the
+    // area, which keeps its title bar inside.
     void corners_data()
     {
         QTest::addColumn<Corner>("corner");
+        QTest::addColumn<double>("areaTop");
+        QTest::addColumn<double>("areaHeight");
+        QTest::addColumn<double>("windowHeight");
         QTest::addColumn<double>("left");
         QTest::addColumn<double>("top");
-        QTest::newRow("upper left") << Corner::UpperLeft << 0.0 << 0.0;
-        QTest::newRow("upper right") << Corner::UpperRight << 3900.0 << 0.0;
-        QTest::newRow("lower left") << Corner::LowerLeft << 0.0 << 2720.0;
-        QTest::newRow("lower right") << Corner::LowerRight << 3900.0 << 2720.0;
+        const double full = 11520;
+        QTest::newRow("upper left") << Corner::UpperLeft << 0.0 << full << 8800.0 << 0.0 << 0.0;
+        QTest::newRow("upper right")
+            << Corner::UpperRight << 0.0 << full << 8800.0 << 3900.0 << 0.0;
+        QTest::newRow("lower left") << Corner::LowerLeft << 0.0 << full << 8800.0 << 0.0 << 2720.0;
+        QTest::newRow("lower right")
+            << Corner::LowerRight << 0.0 << full << 8800.0 << 3900.0 << 2720.0;
+        QTest::newRow("upper right below a top panel")
+            << Corner::UpperRight << 450.0 << full - 450 << 8800.0 << 3900.0 << 450.0;
+        QTest::newRow("lower left above a bottom panel")
+            << Corner::LowerLeft << 0.0 << full - 600 << 8800.0 << 0.0 << 2120.0;
+        QTest::newRow("lower right, taller than the area")
+            << Corner::LowerRight << 450.0 << 9000.0 << 10350.0 << 3900.0 << 450.0;
     }
     void corners()
     {
         QFETCH(Corner, corner);
+        QFETCH(double, areaTop);
+        QFETCH(double, areaHeight);
+        QFETCH(double, windowHeight);
         QFETCH(double, left);
         QFETCH(double, top);
-        const TwipsPoint p = CornerPlace(corner, {15360, 11520}, {11460, 8800});
+        const TwipsPoint p =
+            CornerPlace(corner, {0, areaTop, 15360, areaHeight}, {11460, windowHeight});
         QCOMPARE(p, (TwipsPoint{left, top}));
     }
 };

@@ -29,9 +29,10 @@ public:
     void SetTopmost(QWidget& window, bool topmost) override { Script.SetTopmost(window, topmost); }
     QString ProgramFolder() const override { return Script.ProgramFolder(); }
     void SetBusyPointer(bool busy) override { Script.SetBusyPointer(busy); }
-    [[noreturn]] void EndProgram() override
+    QRect AvailableTwips() const override { return Script.AvailableTwips(); }
+    [[noreturn]] void EndProgram(int status = 0) override
     {
-        Script.EndProgram();
+        Script.EndProgram(status);
         throw ProgramEnded();  // not reached: the script ends the program
     }
 

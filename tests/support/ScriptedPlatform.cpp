@@ -102,9 +102,10 @@ void ScriptedPlatform::SetTopmost(QWidget&, bool topmost)
     TopmostCalls << topmost;
 }
 
-void ScriptedPlatform::EndProgram()
+void ScriptedPlatform::EndProgram(int status)
 {
     ++EndCount;
+    EndStatus = status;
     throw ProgramEnded();
 }
 

@@ -53,6 +53,7 @@ public:
     QList<QUrl> OpenedAddresses;
     QList<bool> TopmostCalls;
     int EndCount = 0;
+    int EndStatus = 0;  // of the last end
     int BusyDepth = 0;
     bool Busy = false;
     QList<bool> BusyChanges;  // every change of the busy pointer, in order
@@ -74,7 +75,7 @@ public:
         Busy = busy;
         BusyChanges << busy;
     }
-    [[noreturn]] void EndProgram() override;
+    [[noreturn]] void EndProgram(int status = 0) override;
 
     // True when every scripted answer was used.
     bool AllUsed() const;

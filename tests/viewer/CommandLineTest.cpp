@@ -53,12 +53,15 @@ private slots:
         QTest::addColumn<bool>("clamped");
         QTest::newRow("30") << "30" << 31 << false;
         QTest::newRow("0") << "0" << 1 << false;
-        QTest::newRow("-5") << "-5" << 4 << false;
         QTest::newRow("2.7") << "2.7" << 3 << false;
-        QTest::newRow("-1.5") << "-1.5" << 0 << false;
+        QTest::newRow("minus zero is zero") << "-0" << 1 << false;
+        // A count-down from before now is as unreadable as a word.
+        QTest::newRow("-5") << "-5" << -1 << false;
+        QTest::newRow("-1.5") << "-1.5" << -1 << false;
+        QTest::newRow("-0.5") << "-0.5" << -1 << false;
         QTest::newRow("largest") << "32766" << 32767 << false;
         QTest::newRow("one past the largest is held to it") << "32767" << 32767 << true;
-        QTest::newRow("far past, negative") << "-99999999999999999999" << 32767 << true;
+        QTest::newRow("far past, negative") << "-99999999999999999999" << -1 << false;
         QTest::newRow("not a number") << "abc" << -1 << false;
         QTest::newRow("exponent") << "1e1" << -1 << false;
         QTest::newRow("leading space") << " 2" << -1 << false;
@@ -156,18 +159,20 @@ private slots:
         QTEST(launch.CommandLine, "commandLine");
     }
 
-    // A marker is stale only when it is surely older than the run.
+    // A marker is stale only when it is surely more than two seconds older
+    // than the run: a launcher may start the viewer after the controller wrote it.
     void markersOlderThanTheRun_data()
     {
         QTest::addColumn<qint64>("writtenMs");  // relative to the run's start
         QTest::addColumn<bool>("coarse");
         QTest::addColumn<bool>("stale");
         QTest::newRow("a minute before") << qint64(-60000) << false << true;
-        QTest::newRow("100 ms before") << qint64(-100) << false << true;
-        QTest::newRow("within a clock tick before") << qint64(-10) << false << false;
+        QTest::newRow("2.1 s before") << qint64(-2100) << false << true;
+        QTest::newRow("1.9 s before, through a launcher") << qint64(-1900) << false << false;
+        QTest::newRow("100 ms before") << qint64(-100) << false << false;
         QTest::newRow("after the start") << qint64(50) << false << false;
-        QTest::newRow("whole seconds, 3 s before") << qint64(-3000) << true << true;
-        QTest::newRow("whole seconds, 1.5 s before") << qint64(-1500) << true << false;
+        QTest::newRow("whole seconds, 5 s before") << qint64(-5000) << true << true;
+        QTest::newRow("whole seconds, 3 s before") << qint64(-3000) << true << false;
     }
     void markersOlderThanTheRun()
     {

@@ -11,12 +11,14 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "TestFolder.h"
 #include "TestRegistry.h"
 #include "XDisplay.h"
 #include "documents/ProjectFile.h"
+#include "platform/Platform.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -58,6 +60,14 @@ class ViewerProcessTest : public QObject {
             QCOMPARE(folder.Read(QStringLiteral("TIMEOUT.txt")), QByteArray("timeout\r\n"));
         else
             QVERIFY(!folder.Exists(QStringLiteral("TIMEOUT.txt")));
+    }
+
+    static QString ReadProcFile(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return {};
+        return QString::fromLatin1(file.read(4096));
     }
 
     static QString Plant(const TestFolder& folder)
@@ -223,6 +233,8 @@ private slots:
         QCOMPARE(::kill(pid_t(p.processId()), signal), 0);
         QVERIFY(p.waitForFinished(20000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        // A script tells a signal's end by the status a shell gives it.
+        QCOMPARE(p.exitCode(), 128 + signal);
         QVERIFY(!folder.Exists(QStringLiteral("busy.txt")));
         QVERIFY(!folder.Exists(QStringLiteral("TIMEOUT.txt")));
     }
@@ -257,6 +269,168 @@ private slots:
         folder.Write(QStringLiteral("abort.txt"), "");
         QVERIFY(p.waitForFinished(20000));
         QVERIFY(!QString::fromLocal8Bit(p.readAllStandardError()).contains("Cannot open"));
+    }
+
+    // A scene whose picture is missing, or whose header claims 40000 x 40000
+    // pixels, asks the operator to locate it: only once busy.txt is written
+    // and the count-down runs. The time-out or an abort then ends the viewer
+    // with the message box still open.
+    void aPictureDialogComesAfterTheHandShake_data()
+    {
+        QTest::addColumn<bool>("huge");
+        QTest::addColumn<bool>("abort");
+        QTest::newRow("missing, time-out") << false << false;
+        QTest::newRow("missing, abort") << false << true;
+        QTest::newRow("40000 x 40000, time-out") << true << false;
+        QTest::newRow("40000 x 40000, abort") << true << true;
+    }
+    void aPictureDialogComesAfterTheHandShake()
+    {
+        QFETCH(bool, huge);
+        QFETCH(bool, abort);
+        XDisplay display;
+        if (!display.Failure().isEmpty())
+            QSKIP(qPrintable(display.Failure()));
+        TestFolder folder;
+        SceneTable t{Scene{}};
+        t[0].SceneName = QStringLiteral("Only scene");
+        t[0].PicName = folder.File(QStringLiteral("pictures/gone.jpg"));
+        if (huge) {
+            QByteArray header("BM", 2);
+            header += QByteArray(12, '\0');
+            header[10] = 54;
+            header += QByteArray::fromHex("28000000409c0000409c000001001800");
+            header += QByteArray(24, '\0');
+            t[0].PicName = folder.File(QStringLiteral("pictures/huge.bmp"));
+            folder.Write(QStringLiteral("pictures/huge.bmp"), header);
+        }
+        const QString plant = folder.File(QStringLiteral("plant.zvq"));
+        WriteProjectFile(plant, t, 1, 15);
+        QProcess p;
+        const auto stop = qScopeGuard([&] {
+            p.kill();
+            p.waitForFinished(5000);
+        });
+        StartViewer(p, folder, plant + (abort ? ",,,,,60" : ",,,,,3"), &display);
+        QTRY_VERIFY_WITH_TIMEOUT(folder.Exists(QStringLiteral("busy.txt")), 30000);
+        // The window, then the box over it that nobody answers.
+        QVERIFY(display.WaitForWindow(30000) != 0);
+        QVERIFY(display.WaitForWindow(30000) != 0);
+        if (abort)
+            folder.Write(QStringLiteral("abort.txt"), "");
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        CheckMarkers(folder, !abort);
+    }
+
+    // A controller that never reads the viewer's log: the window's thread
+    // blocks on its first warning (an unreadable time-out) and answers
+    // nothing. An abort still ends the viewer, leaving the markers as any
+    // abort does.
+    void anAbortEndsAViewerWhoseWindowIsStuck()
+    {
+        TestFolder folder;
+        const QString plant = Plant(folder);
+        int log[2] = {-1, -1};
+        QVERIFY(::pipe2(log, O_CLOEXEC | O_NONBLOCK) == 0);
+        const auto closeLog = qScopeGuard([&] {
+            ::close(log[0]);
+            ::close(log[1]);
+        });
+        const QByteArray filler(4096, 'x');
+        while (::write(log[1], filler.constData(), size_t(filler.size())) > 0) {
+        }
+        QVERIFY(::fcntl(log[1], F_SETFL, 0) == 0);  // the viewer's writes wait
+
+        QProcess p;
+        const auto stop = qScopeGuard([&] {
+            p.kill();
+            p.waitForFinished(5000);
+        });
+        Prepare(p, folder);
+        QProcessEnvironment env = p.processEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.Path());
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.setChildProcessModifier([fd = log[1]] {
+            for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+                std::signal(signal, SIG_DFL);
+            ::dup2(fd, STDERR_FILENO);
+        });
+        p.start(QStringLiteral(QUORVANE_EXE), {plant + QStringLiteral(",,,,,x")});
+        QVERIFY(p.waitForStarted(10000));
+        // The window's thread waits in write(2, ...) for a reader that never comes.
+        const QString syscall = QStringLiteral("/proc/%1/task/%1/syscall").arg(p.processId());
+        const QString blocked = QStringLiteral("%1 0x2 ").arg(SYS_write);
+        QTRY_VERIFY_WITH_TIMEOUT(ReadProcFile(syscall).startsWith(blocked), 30000);
+        folder.Write(QStringLiteral("abort.txt"), "");
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        CheckMarkers(folder, false);
+    }
+
+    // A controller that starts the viewer through a launcher may write its
+    // abort before the launcher has started the viewer's process: within two
+    // seconds of the start, the abort is meant for this run.
+    void anAbortWrittenBeforeALauncherStartsTheViewerEndsIt_data()
+    {
+        QTest::addColumn<QString>("launcher");
+        QTest::addColumn<bool>("writtenFirst");
+        // The marker a second old when the launch begins.
+        QTest::newRow("timeout") << QStringLiteral("timeout 60 \"$0\" \"$1\"") << true;
+        // The marker written right after the launch, 300 ms before the viewer starts.
+        QTest::newRow("a shell that waits") << QStringLiteral("sleep 0.3; \"$0\" \"$1\"") << false;
+    }
+    void anAbortWrittenBeforeALauncherStartsTheViewerEndsIt()
+    {
+        QFETCH(QString, launcher);
+        QFETCH(bool, writtenFirst);
+        TestFolder folder;
+        const QString plant = Plant(folder);
+        const QString marker = folder.File(QStringLiteral("abort.txt"));
+        if (writtenFirst) {
+            folder.Write(QStringLiteral("abort.txt"), "");
+            QFile file(marker);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-1),
+                                     QFileDevice::FileModificationTime));
+        }
+        QProcess p;
+        const auto stop = qScopeGuard([&] {
+            p.kill();
+            p.waitForFinished(5000);
+        });
+        Prepare(p, folder);
+        p.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), launcher, QStringLiteral(QUORVANE_EXE), plant + ",,,,,30"});
+        if (!writtenFirst)
+            folder.Write(QStringLiteral("abort.txt"), "");
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        CheckMarkers(folder, false);
+    }
+
+    // Nothing to show: the viewer ends once "Cannot open" is confirmed (here
+    // the offscreen box answers at once), without busy.txt, and tells the
+    // controller by its status.
+    void aViewerWhoseFileDoesNotOpenEnds()
+    {
+        TestFolder folder;
+        QProcess p;
+        const auto stop = qScopeGuard([&] {
+            p.kill();
+            p.waitForFinished(5000);
+        });
+        const QString gone = folder.File(QStringLiteral("gone.zvq"));
+        StartViewer(p, folder, gone + ",,,,,30");
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), FailedStartStatus);
+        QVERIFY(QString::fromLocal8Bit(p.readAllStandardError()).contains("Cannot open " + gone));
+        QVERIFY(!folder.Exists(QStringLiteral("busy.txt")));
     }
 
     void aBusyMarkerThatCannotBeWrittenIsToldOnStandardError()

@@ -73,6 +73,52 @@ private slots:
             QVERIFY2(!f.Folder.Exists(QString::fromLatin1(m)), m);
     }
 
+    // A picture to locate is asked for only once busy.txt is written and the
+    // count-down runs, and only for the scene shown then; a picture chosen
+    // is shown.
+    void aMissingPictureIsAskedForOnceTheStartIsOver()
+    {
+        MainWindowFixture f;
+        QImage found(40, 30, QImage::Format_RGB32);
+        found.fill(Qt::darkGreen);
+        const QString foundPath = f.Folder.File("pictures/found.png");
+        QVERIFY(found.save(foundPath));
+        // A header that claims 40000 x 40000 pixels and holds none.
+        QByteArray huge("BM", 2);
+        huge += QByteArray(12, '\0');
+        huge[10] = 54;
+        huge += QByteArray::fromHex("28000000"
+                                    "409c0000409c0000"
+                                    "01001800");
+        huge += QByteArray(24, '\0');
+        f.Folder.Write("pictures/huge.bmp", huge);
+        SceneTable t(2);
+        t[0].SceneName = QStringLiteral("First");
+        t[0].PicName = f.Folder.File("pictures/gone.jpg");
+        t[1].SceneName = QStringLiteral("Second");
+        t[1].PicName = f.Folder.File("pictures/huge.bmp");
+        const QString plant = f.Folder.File("plant.zvq");
+        WriteProjectFile(plant, t, 2, 15);
+
+        frmMain& w = f.Start(plant + ",second,,,,5");
+        QCOMPARE(w.CurrentSceneIndex, qint16(1));
+        QVERIFY(f.Plat.Messages.isEmpty());
+        QCOMPARE(f.Folder.Read("busy.txt"), QByteArray("busy\r\n"));
+        QVERIFY(!w.tmrTimeOut->isActive());
+
+        f.Plat.OpenFileNames.push_back(foundPath);
+        w.Timer3_Timer();
+        QVERIFY(w.tmrTimeOut->isActive());
+        // The first scene was left before the start was over: only the second is asked for.
+        QCOMPARE(f.Plat.Messages.size(), 2);
+        QCOMPARE(f.Plat.Messages[0],
+                 "Locate the picture file: " + f.Folder.File("pictures/huge.bmp"));
+        QVERIFY(f.Plat.Messages[1].startsWith(QStringLiteral("Reminder: ")));
+        QCOMPARE(w.CurrentScenes[1].PicName, foundPath);
+        QCOMPARE(w.PictureWidth, 40.0f * 15);
+        QVERIFY(f.Plat.AllUsed());
+    }
+
     void sceneSizeAndOrderFields_data()
     {
         QTest::addColumn<QString>("rest");
@@ -244,6 +290,7 @@ private slots:
         QTest::newRow("word") << "abc";
         QTest::newRow("leading space") << " 2";
         QTest::newRow("exponent") << "1e1";
+        QTest::newRow("negative") << "-5";
     }
     void anUnreadableTimeOutGivesNone()
     {
@@ -283,8 +330,8 @@ private slots:
                  qPrintable(QStringLiteral("%1 px for %2").arg(w.txtTimeOut->width()).arg(needed)));
     }
 
-    // The controller waits for busy.txt in vain: the operator and the log are
-    // told once, and the viewer still works.
+    // The controller waits for busy.txt in vain: the log is told at once, the
+    // operator once the start is over, and the viewer still works.
     void aBusyMarkerThatCannotBeWrittenIsToldOnce()
     {
         ViewerFixture f;
@@ -293,27 +340,30 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("^" + QRegularExpression::escape(told) + ".+"));
         frmMain& w = f.Viewer();
+        QVERIFY(f.Plat.Messages.isEmpty());
+        w.Timer3_Timer();
         QCOMPARE(f.Plat.Messages.size(), 1);
         QVERIFY2(f.Plat.Messages[0].startsWith(told) && f.Plat.Messages[0].size() > told.size(),
                  qPrintable(f.Plat.Messages[0]));
         QVERIFY(!w.cmdOK->isHidden());
     }
 
-    void aFileThatDoesNotOpenWritesNoBusyMarker()
+    // A viewer with nothing to show ends once "Cannot open" is confirmed,
+    // without busy.txt, and with a status that tells the controller.
+    void aFileThatDoesNotOpenEndsTheViewer()
     {
         MainWindowFixture missing;
-        frmMain& w = missing.Start(missing.Folder.File("gone.zvq") + ",,SMALL");
-        QVERIFY(w.ViewerMode);
-        QCOMPARE(w.WindowWidth, 8730.0);
-        QCOMPARE(w.WindowHeight, 8700.0);
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded,
+                                 missing.Start(missing.Folder.File("gone.zvq") + ",,SMALL"));
+        QCOMPARE(missing.Plat.EndStatus, FailedStartStatus);
         QVERIFY(!missing.Folder.Exists("busy.txt"));
-        QCOMPARE(w.lstSceneNames->count(), 0);
-        QVERIFY(missing.Plat.Messages.value(0).startsWith(QStringLiteral("Cannot open ")));
+        QCOMPARE(missing.Plat.Messages.size(), 1);
+        QVERIFY(missing.Plat.Messages[0].startsWith(QStringLiteral("Cannot open ")));
 
         // A path of a megabyte is cut in its middle, so the box fits the screen.
         MainWindowFixture huge;
         const QString path = "/" + QString(1 << 20, u'd') + "/plant.zvq";
-        huge.Start(path);
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, huge.Start(path));
         const QString message = huge.Plat.Messages.value(0);
         QVERIFY(message.startsWith("Cannot open " + path.left(100) + "..."));
         QVERIFY(message.contains(QStringLiteral("/plant.zvq\r\n")));

@@ -48,7 +48,7 @@ public:
     void SetTopmost(QWidget&, bool) override {}
     QString ProgramFolder() const override { return Home; }
     void SetBusyPointer(bool) override {}
-    [[noreturn]] void EndProgram() override { throw ProgramEnded(); }
+    [[noreturn]] void EndProgram(int = 0) override { throw ProgramEnded(); }
 
 private:
     QString Home;
