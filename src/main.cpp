@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "platform/QtPlatform.h"
+#include "search/BookletCommand.h"
 #include "ui/frmMain.h"
 #include "viewer/CommandLine.h"
 #include "viewer/EndSignals.h"
@@ -10,6 +11,8 @@
 int main(int argc, char* argv[])
 {
     quorvane::RunStartNs();  // first, where the system cannot tell when the run began
+    if (const auto status = quorvane::RunBookletCommand(argc, argv))
+        return *status;
     quorvane::StartTrace("main");
     QApplication app(argc, argv);
     quorvane::StartTrace("application");
