@@ -2,6 +2,7 @@
 
 #include "documents/CheckCommand.h"
 #include "platform/QtPlatform.h"
+#include "search/BookletCommand.h"
 #include "ui/frmMain.h"
 #include "viewer/CommandLine.h"
 #include "viewer/EndSignals.h"
@@ -14,6 +15,8 @@ int main(int argc, char* argv[])
     if (quorvane::IsCheckCommand(argc, argv))
         return quorvane::RunCheckCommand(argc, argv);
     quorvane::RunStartNs();  // first, where the system cannot tell when the run began
+    if (const auto status = quorvane::RunBookletCommand(argc, argv))
+        return *status;
     quorvane::StartTrace("main");
     QApplication app(argc, argv);
     quorvane::StartTrace("application");

@@ -29,6 +29,10 @@ const char* FormatName(PictureKind kind)
 
 }  // namespace
 
+// The name patterns of the kinds PictureKindOf knows, in the dialog's form.
+const QString PictureFileFilter =
+    QStringLiteral("Pictures|*.bmp; *.dib; *.jpg; *.jpeg; *.jpe; *.jfif; *.png; *.ico");
+
 std::optional<QImage> ReadPictureFile(const QString& path)
 {
     if (path.isEmpty())

@@ -18,6 +18,9 @@ std::optional<QImage> ReadPictureFile(const QString& path);
 // The same for a picture's bytes.
 std::optional<QImage> ReadPictureBytes(QByteArray bytes);
 
+// The open dialogs' filter: every kind of file ReadPictureFile accepts.
+extern const QString PictureFileFilter;
+
 // The existing file that `path` names, its file-name part compared without
 // regard to case; empty when there is none.
 QString FindFileAnyCase(const QString& path);

@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 
 #include "canvas/CanvasCoordinates.h"
+#include "canvas/PictureFiles.h"
 #include "canvas/SceneTextFont.h"
 #include "canvas/ZoomSteps.h"
 #include "documents/Paths.h"
@@ -59,8 +60,7 @@ void frmMain::MissingPicture()
     QString folder = FolderOfPath(CanvasScene()->PicName, home);
     if (!QDir(folder).exists())
         folder = home + QStringLiteral("/pictures");
-    const QString chosen =
-        Plat.OpenFileName(folder, QStringLiteral("Pictures (*.bmp, *.jpg)|*.bmp; *.jpg"));
+    const QString chosen = Plat.OpenFileName(folder, PictureFileFilter);
     Scene* s = CanvasScene();
     if (!s)
         return;

@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "canvas/PictureFiles.h"
+#include "documents/Paths.h"
 #include "documents/SafeFiles.h"
 #include "pictures/PictureNames.h"
 #include "ui/frmPictureList.h"
@@ -11,8 +12,6 @@
 using namespace quorvane;
 
 namespace {
-
-const QString PictureFilter = QStringLiteral("Pictures (*.bmp, *.jpg)|*.bmp; *.jpg");
 
 // The width and height the picture's header gives, read without decoding it,
 // so a header claiming a giant picture costs nothing; empty when unreadable.
@@ -36,11 +35,19 @@ void frmPictureList::EnsureLoaded()
         return;
     Loaded = true;
     cmdDisplay->setDefault(true);
-    const QStringList paths =
-        ReadPictureNames(Plat.ProgramFolder() + QStringLiteral("/PictureNames"));
-    lstPictureList->addItems(paths);
+    ListFile = ReadPictureNamesFile(ListFilePath());
+    lstPictureList->addItems(ListFile.Shown());
     if (lstPictureList->count() > 0)
         lstPictureList->setCurrentRow(0);
+    if (!ListFile.Refused.isEmpty())
+        Plat.MsgBox(QStringLiteral("The picture list could not be read from ")
+                    + ElidedPath(ListFilePath()) + QStringLiteral(": ") + ListFile.Refused
+                    + QStringLiteral(". The list starts empty, and the file is left as it is."));
+}
+
+QString frmPictureList::ListFilePath() const
+{
+    return Plat.ProgramFolder() + QStringLiteral("/PictureNames");
 }
 
 QStringList frmPictureList::Paths() const
@@ -55,6 +62,7 @@ QStringList frmPictureList::Paths() const
 void frmPictureList::AddPicturePath(const QString& path)
 {
     EnsureLoaded();
+    ListFile.Append(path);
     lstPictureList->addItem(path);
 }
 
@@ -128,13 +136,14 @@ void frmPictureList::cmdAddPic_Click()
 {
     EnsureLoaded();
     const QString path =
-        Plat.OpenFileName(Plat.ProgramFolder() + QStringLiteral("/pictures"), PictureFilter);
+        Plat.OpenFileName(Plat.ProgramFolder() + QStringLiteral("/pictures"), PictureFileFilter);
     if (!path.isEmpty()) {
         const QSize size = HeaderSize(path);
         DeterminePicSize->resize(size);
         if (size.width() > 800 || size.height() > 800)
             Plat.MsgBox(QStringLiteral("Warning:\r\nPicture size is over 800 x 800 pixels. You may "
                                        "not be able to scroll completely to sides of picture."));
+        ListFile.Append(path);
         lstPictureList->addItem(path);
         lstPictureList->setCurrentRow(lstPictureList->count() - 1);
         ShowPreview();
@@ -147,6 +156,7 @@ void frmPictureList::cmdDelPic_Click()
     EnsureLoaded();
     const int row = lstPictureList->currentRow();
     if (lstPictureList->currentItem()) {
+        ListFile.RemoveShown(row);
         delete lstPictureList->takeItem(row);
         if (lstPictureList->count() > 0)
             lstPictureList->setCurrentRow(qMax(0, row - 1));
@@ -170,8 +180,10 @@ void frmPictureList::reject()
 
 void frmPictureList::SaveList()
 {
-    const QString reason =
-        WritePictureNames(Plat.ProgramFolder() + QStringLiteral("/PictureNames"), Paths());
+    // A file that was not read would lose what it holds; the user was told.
+    if (!ListFile.Refused.isEmpty())
+        return;
+    const QString reason = WriteFileSafely(ListFilePath(), ListFile.Bytes());
     // The list in memory stays as it is; only the file is behind.
     if (!reason.isEmpty())
         Plat.MsgBox(QStringLiteral("The picture list could not be saved: ") + reason);

@@ -31,39 +31,81 @@ bool IsListablePicture(const QString& path)
     return info.isFile() && !info.isDir();
 }
 
-QStringList PictureNamesFromBytes(QByteArrayView bytes,
-                                  const std::function<bool(const QString&)>& listable)
+QStringList PictureNamesFile::Shown() const
+{
+    QStringList shown;
+    for (const PictureLine& line : Lines)
+        if (line.Shown)
+            shown << line.Text;
+    return shown;
+}
+
+void PictureNamesFile::Append(const QString& path)
+{
+    Lines << PictureLine{path, true};
+}
+
+void PictureNamesFile::RemoveShown(qsizetype row)
+{
+    for (qsizetype i = 0; i < Lines.size(); ++i)
+        if (Lines[i].Shown && row-- == 0) {
+            Lines.removeAt(i);
+            return;
+        }
+}
+
+QByteArray PictureNamesFile::Bytes() const
+{
+    QString text;
+    for (const PictureLine& line : Lines)
+        text += line.Text + QLatin1String("\r\n");
+    return EncodeProjectText(text);
+}
+
+PictureNamesFile PictureNamesFileFromBytes(QByteArrayView bytes,
+                                           const std::function<bool(const QString&)>& listable)
 {
     const QString text = DecodeProjectText(bytes);
-    QStringList entries;
+    PictureNamesFile file;
     qsizetype start = 0;
     const qsizetype n = text.size();
     while (start < n) {
         qsizetype end = start;
         while (end < n && text[end] != u'\r' && text[end] != u'\n')
             ++end;
-        const QStringView line = QStringView(text).mid(start, end - start);
-        if (!UsablePath(line))
-            break;
-        // An empty line names no file and is left out like a missing one.
-        if (!line.isEmpty()) {
-            QString path = line.toString();
-            if (listable(path))
-                entries << std::move(path);
-        }
+        PictureLine line{text.mid(start, end - start)};
+        // An empty line names no file and stays unshown like a missing one.
+        line.Shown = !line.Text.isEmpty() && UsablePath(line.Text) && listable(line.Text);
+        file.Lines << std::move(line);
         if (end < n && text[end] == u'\r' && end + 1 < n && text[end + 1] == u'\n')
             ++end;
         start = end + 1;
     }
-    return entries;
+    return file;
+}
+
+PictureNamesFile ReadPictureNamesFile(const QString& path)
+{
+    FileRead read = ReadRegularFile(path, MaxPictureNamesBytes);
+    if (read.Failed == FileRead::Failure::Missing)
+        return {};
+    if (!read.Ok()) {
+        PictureNamesFile refused;
+        refused.Refused = read.Reason;
+        return refused;
+    }
+    return PictureNamesFileFromBytes(read.Bytes);
+}
+
+QStringList PictureNamesFromBytes(QByteArrayView bytes,
+                                  const std::function<bool(const QString&)>& listable)
+{
+    return PictureNamesFileFromBytes(bytes, listable).Shown();
 }
 
 QStringList ReadPictureNames(const QString& path)
 {
-    const FileRead file = ReadRegularFile(path, MaxPictureNamesBytes);
-    if (!file.Ok())
-        return {};
-    return PictureNamesFromBytes(file.Bytes);
+    return ReadPictureNamesFile(path).Shown();
 }
 
 QByteArray PictureNamesBytes(const QStringList& paths)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -19,16 +20,44 @@ constexpr qsizetype MaxPicturePathLength = 4096;
 // FIFOs and sockets are not pictures and are never opened to find out.
 bool IsListablePicture(const QString& path);
 
-// The entries of the PictureNames file in bytes: one path a line, in order,
-// duplicates kept. A line naming no listable file is left out; a line that
-// cannot be a path (a control character, or longer than any path) ends the
-// list there. Lines may end in CR LF, LF or CR.
+// One line of the PictureNames file, and whether the list shows it.
+struct PictureLine {
+    QString Text;
+    bool Shown = false;
+    bool operator==(const PictureLine&) const = default;
+};
+
+// The PictureNames file as read: every line in order, shown or not, so that
+// writing the list back never drops a picture on a drive that is away today
+// or a line the list cannot show. A file that exists but was not read (too
+// large, not a regular file, unreadable) leaves Refused set; it must never be
+// written over.
+struct PictureNamesFile {
+    QList<PictureLine> Lines;
+    QString Refused;  // why the file was not read; empty when read or missing
+
+    QStringList Shown() const;
+    // A shown line at the end.
+    void Append(const QString& path);
+    // Removes the row-th shown line; other lines stay where they are.
+    void RemoveShown(qsizetype row);
+    QByteArray Bytes() const;
+};
+
+// The lines of the file's bytes (ended by CR LF, LF or CR). A line is shown
+// when it can be a path (no control character, not longer than any path) and
+// names a listable file; the others, blank ones included, are kept unshown.
+PictureNamesFile
+PictureNamesFileFromBytes(QByteArrayView bytes,
+                          const std::function<bool(const QString&)>& listable = IsListablePicture);
+
+// The file at path; a missing file gives an empty list that may be written.
+PictureNamesFile ReadPictureNamesFile(const QString& path);
+
+// The shown entries of the bytes, and of the file at path.
 QStringList
 PictureNamesFromBytes(QByteArrayView bytes,
                       const std::function<bool(const QString&)>& listable = IsListablePicture);
-
-// The list read from the file at path; a missing, unreadable or oversized
-// file gives an empty list.
 QStringList ReadPictureNames(const QString& path);
 
 // The file's bytes for the list: every path followed by CR LF.

@@ -34,7 +34,12 @@ QString QtFileFilter(const QString& filter)
         QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
         for (QString& p : patterns)
             p = p.trimmed();
-        filters << parts[i].trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' '))
+        // A description that already shows its patterns ("Pictures (*.bmp, *.jpg)")
+        // shows the ones that apply, once.
+        QString description = parts[i].trimmed();
+        if (description.endsWith(QLatin1Char(')')) && description.contains(QLatin1String(" (")))
+            description.truncate(description.lastIndexOf(QLatin1String(" (")));
+        filters << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' '))
                        + QLatin1Char(')');
     }
     return filters.join(QStringLiteral(";;"));

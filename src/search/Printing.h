@@ -2,9 +2,13 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 #include "platform/Platform.h"
 #include "search/PrintLayout.h"
 
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace quorvane {
@@ -15,8 +19,19 @@ namespace quorvane {
 // the document went to the printer.
 bool PrintText(Platform& platform, const QString& text);
 
-// Paints laid-out pages on a printer the user has set up; false when the
-// printer refused or failed.
-bool PrintPages(QPrinter& printer, const QList<PrintedPage>& pages);
+// Paints laid-out pages on a device whose page is the whole paper; false
+// when the device refused or failed.
+bool PrintPages(QPagedPaintDevice& device, const QList<PrintedPage>& pages);
+
+// Prints what paint puts on the device, on the printer the user set up.
+// When the printer dialog chose a file, the document is made in memory and
+// reaches the file through the safe write, so a full disk leaves no partial
+// file and an old file stays whole. Returns nothing when printed; else why
+// it failed (empty when the printer gave no reason).
+std::optional<QString> PrintDocument(QPrinter& printer,
+                                     const std::function<bool(QPagedPaintDevice&)>& paint);
+
+// The message for a failed print: the printer's text, then the reason.
+QString PrintFailedText(const QString& reason);
 
 }  // namespace quorvane

@@ -3,10 +3,13 @@ list(APPEND MODEL_SOURCES
   src/search/SceneSearch.cpp
   src/search/WordMatcher.cpp
   src/search/PrintLayout.cpp
+  src/search/BookletTarget.cpp
 )
 list(APPEND APP_SOURCES
   src/search/SearchListWindow.cpp
   src/search/NameSearch.cpp
   src/search/Printing.cpp
+  src/search/BookletPages.cpp
   src/search/Booklet.cpp
+  src/search/BookletCommand.cpp
 )

@@ -29,6 +29,7 @@
 #include "documents/ProjectFile.h"
 #include "model/AppState.h"
 #include "platform/Platform.h"
+#include "search/BookletPages.h"
 #include "shell/WindowLayout.h"
 #include "undo/UndoTransaction.h"
 
@@ -602,17 +603,14 @@ public:
     // Results is on) and keeps the shown scene.
     void MarkFoundScenes(const QList<int>& found);
     void mnuPrint_Click();
-    struct BookletResult {
-        enum { Written, Cancelled, Failed } Outcome = Written;
-        QString Failure;  // why the file could not be written
-    };
-    // keepGoing(done, total) is asked before each page; false cancels, and
-    // then no file is written.
+    // The active file's booklet, drawn from its records. keepGoing(done,
+    // total) is asked before each page; false cancels, and then no file is
+    // written.
+    using BookletResult = quorvane::BookletResult;
     BookletResult WriteBooklet(const QString& path,
                                const std::function<bool(int, int)>& keepGoing = {});
+    quorvane::BookletSources BookletSourcesOfActiveFile() const;
     void mnuExportBooklet_Click();
-    QImage CanvasPicture();  // the canvas as it is shown now
-    void DrawBookletPage(QPainter& painter, const QRectF& page, const quorvane::Scene& scene);
 
     // Undo and redo of the active file's edits (src/undo/UndoGlue.cpp). Each
     // command runs in a transaction; when it commits, the scenes are compared

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "pictures/PictureNames.h"
 #include "platform/Platform.h"
 
 // The picture list window: the pictures scenes take their pictures from, with a
@@ -53,6 +54,9 @@ protected:
 
 private:
     bool Loaded = false;
+    // Every line of PictureNames; the list box shows its shown lines, in order.
+    quorvane::PictureNamesFile ListFile;
+    QString ListFilePath() const;
     void EnsureLoaded();
     bool ShowPreview();  // false when the selected picture cannot be loaded
     void SaveList();

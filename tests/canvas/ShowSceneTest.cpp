@@ -241,8 +241,7 @@ private slots:
         const QString holder = f.Folder.Path() + QStringLiteral("/arrows/holder.jpg");
         QCOMPARE(f.Plat.Messages,
                  QStringList{QStringLiteral("Locate the picture file: ") + s.PicName});
-        QCOMPARE(f.Plat.DialogFilters.value(0),
-                 QStringLiteral("Pictures (*.bmp, *.jpg)|*.bmp; *.jpg"));
+        QCOMPARE(f.Plat.DialogFilters.value(0), PictureFileFilter);
         QCOMPARE(f.Current().PicName, holder);
         QCOMPARE(w.CurrentPicturePath, holder);
         QCOMPARE(w.PictureWidth, 600.f);  // the placeholder's natural size

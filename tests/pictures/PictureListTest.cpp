@@ -1,5 +1,7 @@
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -7,6 +9,7 @@
 
 #include "PicturesFixture.h"
 #include "TestRegistry.h"
+#include "canvas/PictureFiles.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -24,8 +27,9 @@ const QString SizeWarning = QStringLiteral(
 class PictureListTest : public QObject {
     Q_OBJECT
 private slots:
-    // The list is read once, leaves out what is gone, and the next delete
-    // writes only what is listed; Exit outside naming only hides the window.
+    // The list is read once and shows only what exists; the next delete
+    // writes back every other line it read; Exit outside naming only hides
+    // the window.
     void listLoadsOnceAndDeleteRewritesIt()
     {
         PicturesFixture f;
@@ -53,7 +57,9 @@ private slots:
             QCOMPARE(list.Paths(), (QStringList{a, b}));
             list.cmdDelPic->click();
             QCOMPARE(list.Paths(), QStringList{b});
-            QCOMPARE(f.ListOnDisk(), QStringList{b});
+            const QStringList unshown{f.Folder.File("pictures/gone.jpg"), QString(),
+                                      f.Folder.File("pictures")};
+            QCOMPARE(f.ListOnDisk(), unshown + QStringList{b});
             list.cmdCancelList->click();
         });
         QVERIFY(f.Plat.Messages.isEmpty());
@@ -118,12 +124,13 @@ private slots:
             QCOMPARE(names, listed);
             QCOMPARE(list.lstPictureList->currentRow(), chosen.isEmpty() ? 0 : listed.size() - 1);
             QCOMPARE(f.PreviewShows(), preview);
-            QCOMPARE(f.ListOnDisk(), list.Paths());  // the missing picture's line is gone
+            // The missing picture's line stays in its place, unshown.
+            const QStringList kept{a, f.Folder.File("pictures/gone.jpg")};
+            QCOMPARE(f.ListOnDisk(), kept + list.Paths().mid(1));
             list.cmdCancelList->click();
         });
         QCOMPARE(f.Plat.Messages, messages);
-        QCOMPARE(f.Plat.DialogFilters.last(),
-                 QStringLiteral("Pictures (*.bmp, *.jpg)|*.bmp; *.jpg"));
+        QCOMPARE(f.Plat.DialogFilters.last(), PictureFileFilter);
     }
 
     void deleteSelectsTheEntryBefore_data()
@@ -161,7 +168,8 @@ private slots:
             QCOMPARE(names, left);
             QCOMPARE(list.lstPictureList->currentRow(), selectedAfter);
             QCOMPARE(f.PreviewShows(), selectedAfter >= 0);
-            QCOMPARE(f.ListOnDisk(), list.Paths());
+            QCOMPARE(f.ListOnDisk(),
+                     list.Paths() + QStringList{f.Folder.File("pictures/gone.jpg")});
             list.cmdCancelList->click();
         });
     }
@@ -276,13 +284,93 @@ private slots:
         QVERIFY(f.Plat.Answers.empty());
     }
 
+    // The dialogs offer every kind of picture the reader takes, and only
+    // those: a file of each offered name reads, a GIF is neither.
+    void theFilterOffersWhatTheReaderReads()
+    {
+        QTemporaryDir dir;
+        const QStringList patterns = PictureFileFilter.section(u'|', 1).split(QStringLiteral("; "));
+        QVERIFY(patterns.size() >= 4);
+        const QHash<QString, const char*> writers{
+            {"bmp", "BMP"},  {"dib", "BMP"},   {"jpg", "JPEG"}, {"jpeg", "JPEG"},
+            {"jpe", "JPEG"}, {"jfif", "JPEG"}, {"png", "PNG"},  {"ico", "ICO"}};
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QStringList offered;
+        for (const QString& pattern : patterns) {
+            QVERIFY2(pattern.startsWith("*."), qPrintable(pattern));
+            const QString suffix = pattern.mid(2);
+            offered << suffix;
+            QVERIFY2(writers.contains(suffix), qPrintable(suffix));
+            const QString path = dir.filePath("p." + suffix);
+            QVERIFY(image.save(path, writers.value(suffix)));
+            QVERIFY2(ReadPictureFile(path).has_value(), qPrintable(path));
+        }
+        QVERIFY(offered.contains("png"));
+        const QString gif = dir.filePath("p.gif");
+        if (image.save(gif, "GIF"))
+            QVERIFY(!ReadPictureFile(gif));
+        QVERIFY(!offered.contains("gif"));
+    }
+
+    // Deleting an entry rewrites the file with every other line it had: a
+    // line with a tab, a picture on a drive that is away, a blank line.
+    void deleteKeepsEveryLineItDidNotShow()
+    {
+        PicturesFixture f;
+        const QString a = f.Picture("a.jpg"), b = f.Picture("b.jpg"), c = f.Picture("c.jpg");
+        const QStringList lines{a, "/media/away/pump.jpg", "", "/pics/tab\there.jpg", b, c};
+        f.WriteList(lines);
+        QVERIFY(f.Open(f.Project("zvqs/p.zvq", {"p0"})));
+        f.Manage([&](frmPictureList& list) {
+            QCOMPARE(list.Paths(), (QStringList{a, b, c}));
+            list.lstPictureList->setCurrentRow(1);
+            list.cmdDelPic->click();
+            QCOMPARE(list.Paths(), (QStringList{a, c}));
+            list.cmdCancelList->click();
+        });
+        QCOMPARE(f.ListOnDisk(),
+                 (QStringList{a, "/media/away/pump.jpg", "", "/pics/tab\there.jpg", c}));
+        QVERIFY(f.Plat.Messages.isEmpty());
+    }
+
+    // A list file over the cap is never written over: the user is told why
+    // the list is empty, and Add and Delete leave the file as it is.
+    void anOversizedListIsReportedAndKept()
+    {
+        PicturesFixture f;
+        const QString p0 = f.Picture("p0.jpg");
+        QFile big(f.Folder.File("PictureNames"));
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.write("/a.jpg\r\n") > 0
+                && big.resize(MaxPictureNamesBytes + 1));
+        big.close();
+        QVERIFY(f.Open(f.Project("zvqs/p.zvq", {"p0"})));
+        f.Plat.OpenFileNames = {p0};
+        f.Manage([&](frmPictureList& list) {
+            QCOMPARE(list.Paths(), QStringList{});
+            list.cmdAddPic->click();
+            list.cmdDelPic->click();
+            list.cmdCancelList->click();
+        });
+        QCOMPARE(f.Plat.Messages,
+                 QStringList{"The picture list could not be read from "
+                             + f.Folder.File("PictureNames")
+                             + ": larger than 64 MB. The list starts empty, and the file is left "
+                               "as it is."});
+        QCOMPARE(QFileInfo(f.Folder.File("PictureNames")).size(), MaxPictureNamesBytes + 1);
+        QVERIFY(big.open(QIODevice::ReadOnly));
+        QCOMPARE(big.read(8), QByteArray("/a.jpg\r\n"));
+    }
+
     // The list cannot be written: the added picture still shows, and the
-    // user is told. (A folder in the file's place fails also for root.)
+    // user is told. (A link into a file standing where a folder should be
+    // fails also for root.)
     void anUnwritableListIsReported()
     {
         PicturesFixture f;
         const QString p0 = f.Picture("p0.jpg");
-        QVERIFY(QDir(f.Folder.Path()).mkdir(QStringLiteral("PictureNames")));
+        QVERIFY(
+            QFile::link(f.Folder.File("URLNames.txt/PictureNames"), f.Folder.File("PictureNames")));
         QVERIFY(f.Open(f.Project("zvqs/p.zvq", {"p0"})));
         f.Plat.OpenFileNames = {p0};
         f.Manage([&](frmPictureList& list) {
@@ -336,7 +424,9 @@ private slots:
         w.mnuChangePictureLocations->trigger();
         QVERIFY(w.txtSceneSave->toPlainText().isEmpty());
         w.txtSceneSave->setPlainText(QStringLiteral("/moved"));
+        f.Plat.Answers = {Answer::Yes};  // "/moved" does not exist
         w.cmdNewPicPath->click();
+        QVERIFY(f.Plat.Answers.empty());
         QVERIFY(!w.frmSceneSave->isVisibleTo(&w));
         QVERIFY(w.mnuNewScene->isEnabled());
         QCOMPARE(w.CurrentScenes[0].PicName, QStringLiteral("/moved/pump.jpg"));
@@ -346,6 +436,36 @@ private slots:
         f.Plat.Answers = {Answer::Ok};
         w.mnuRevertScene->trigger();
         QCOMPARE(w.CurrentScenes[0].PicName, pic);
+    }
+
+    // A folder that does not exist is named, and the user decides: No leaves
+    // every picture and the panel as they were; an existing folder is taken
+    // without a question.
+    void aMissingFolderIsNamedFirst()
+    {
+        PicturesFixture f;
+        frmMain& w = f.W();
+        const QString pic = f.Picture("pump.jpg");
+        QVERIFY(f.Open(f.Project("zvqs/p.zvq", {"p0", "p1"}, pic)));
+        const QString missing = f.Folder.File("no such folder");
+
+        w.mnuChangePictureLocations->trigger();
+        w.txtSceneSave->setPlainText(missing);
+        f.Plat.Answers = {Answer::No};
+        w.cmdNewPicPath->click();
+        QCOMPARE(f.Plat.Messages, QStringList{"The folder " + missing
+                                              + " does not exist.\r\nChange all picture "
+                                                "locations to it anyway?"});
+        QCOMPARE(f.Plat.MessageButtons.last(), Platform::Buttons::YesNo);
+        QCOMPARE(w.CurrentScenes[0].PicName, pic);
+        QVERIFY(w.frmSceneSave->isVisibleTo(&w));
+
+        const QString folder = f.Folder.File("zvqs");
+        w.txtSceneSave->setPlainText(folder);
+        w.cmdNewPicPath->click();
+        QCOMPARE(f.Plat.Messages.size(), 1);
+        QCOMPARE(w.CurrentScenes[1].PicName, folder + "/pump.jpg");
+        QVERIFY(!w.frmSceneSave->isVisibleTo(&w));
     }
 };
 

@@ -28,11 +28,14 @@ private slots:
             << QByteArray("\r\n/a.jpg\r\n\r\n\r\n/b.jpg") << QStringList{"/a.jpg", "/b.jpg"};
         QTest::newRow("bare LF and CR end lines too")
             << QByteArray("/a.jpg\n/b.jpg\r/c.jpg") << QStringList{"/a.jpg", "/b.jpg", "/c.jpg"};
-        QTest::newRow("binary bytes end the list")
-            << QByteArray("/a.jpg\r\n/b\0\x01.jpg\r\n/c.jpg\r\n", 26) << QStringList{"/a.jpg"};
-        QTest::newRow("a line longer than any path ends the list")
+        QTest::newRow("binary bytes hide only their own line")
+            << QByteArray("/a.jpg\r\n/b\0\x01.jpg\r\n/c.jpg\r\n", 26)
+            << QStringList{"/a.jpg", "/c.jpg"};
+        QTest::newRow("a tab hides only its own line")
+            << QByteArray("/a.jpg\r\n/b\t.jpg\r\n/c.jpg\r\n") << QStringList{"/a.jpg", "/c.jpg"};
+        QTest::newRow("a line longer than any path hides only itself")
             << (QByteArray("/a.jpg\r\n/") + QByteArray(5 * 1024 * 1024, 'x') + "\r\n/c.jpg")
-            << QStringList{"/a.jpg"};
+            << QStringList{"/a.jpg", "/c.jpg"};
         QTest::newRow("Windows-1252 bytes") << QByteArray("C:\\M\xfchle.jpg\r\n")
                                             << QStringList{QString::fromUtf8("C:\\Mühle.jpg")};
         QTest::newRow("UTF-8 bytes")
@@ -45,6 +48,41 @@ private slots:
         QFETCH(QStringList, entries);
         const auto exists = [](const QString& p) { return !p.startsWith(QLatin1String("gone")); };
         QCOMPARE(PictureNamesFromBytes(bytes, exists), entries);
+    }
+
+    // Every line read is written back in its place, shown or not; only the
+    // removed entry and the added one change the file.
+    void unshownLinesKeepTheirPlace()
+    {
+        const QByteArray bytes("/a.jpg\r\ngone.jpg\r\n\r\n/b\t.jpg\n/c.jpg\rgone2.jpg");
+        const auto exists = [](const QString& p) { return !p.startsWith(QLatin1String("gone")); };
+        PictureNamesFile file = PictureNamesFileFromBytes(bytes, exists);
+        QCOMPARE(file.Lines.size(), 6);
+        QCOMPARE(file.Shown(), (QStringList{"/a.jpg", "/c.jpg"}));
+        QCOMPARE(file.Bytes(),
+                 QByteArray("/a.jpg\r\ngone.jpg\r\n\r\n/b\t.jpg\r\n/c.jpg\r\ngone2.jpg\r\n"));
+        file.RemoveShown(1);
+        file.Append(QStringLiteral("/d.jpg"));
+        QCOMPARE(file.Bytes(),
+                 QByteArray("/a.jpg\r\ngone.jpg\r\n\r\n/b\t.jpg\r\ngone2.jpg\r\n/d.jpg\r\n"));
+        file.RemoveShown(0);
+        QCOMPARE(file.Shown(), QStringList{"/d.jpg"});
+        QCOMPARE(file.Lines.size(), 5);
+    }
+
+    // A file over the cap, or no regular file, is refused with its reason; a
+    // missing one is simply an empty list that may be written.
+    void refusedFilesSayWhy()
+    {
+        QTemporaryDir dir;
+        const QString big = dir.filePath(QStringLiteral("PictureNames"));
+        QFile f(big);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(MaxPictureNamesBytes + 1));
+        f.close();
+        QCOMPARE(ReadPictureNamesFile(big).Refused, QStringLiteral("larger than 64 MB"));
+        QCOMPARE(ReadPictureNamesFile(dir.path()).Refused, QStringLiteral("not a regular file"));
+        const PictureNamesFile missing = ReadPictureNamesFile(dir.filePath(QStringLiteral("none")));
+        QVERIFY(missing.Refused.isEmpty() && missing.Lines.isEmpty());
     }
 
     // Only regular files are listed, and none of the others is opened: a FIFO

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "TestRegistry.h"
+#include "canvas/PictureFiles.h"
 #include "platform/QtPlatform.h"
 
 using namespace quorvane;
@@ -12,8 +13,11 @@ private slots:
     {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("qt");
-        QTest::newRow("pictures") << "Pictures (*.bmp, *.jpg)|*.bmp; *.jpg"
-                                  << "Pictures (*.bmp, *.jpg) (*.bmp *.jpg)";
+        QTest::newRow("patterns in the description are not doubled")
+            << "Pictures (*.bmp, *.jpg)|*.bmp; *.jpg"
+            << "Pictures (*.bmp *.jpg)";
+        QTest::newRow("the picture dialogs' filter")
+            << PictureFileFilter << "Pictures (*.bmp *.dib *.jpg *.jpeg *.jpe *.jfif *.png *.ico)";
         QTest::newRow("projects") << "zvq Files|*.zvq"
                                   << "zvq Files (*.zvq)";
         QTest::newRow("two pairs") << "A|*.a|B|*.b;*.c"

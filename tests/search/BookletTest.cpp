@@ -1,10 +1,17 @@
 #include <QDir>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include "DocumentsFixture.h"
+#include "FileSizeLimit.h"
 #include "PdfText.h"
 #include "TestRegistry.h"
+#include "canvas/CanvasCoordinates.h"
+#include "search/BookletPages.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -27,6 +34,65 @@ struct TutorialFixture : DocumentsFixture {
     QStringList FolderFiles() { return QDir(Folder.Path()).entryList(QDir::Files); }
     QString Tutorial;
 };
+
+// A picture of one colour with a red band at its right edge.
+QString BandedPicture(const TestFolder& folder, const QString& name, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    for (int y = 0; y < height; ++y)
+        for (int x = width - width / 30; x < width; ++x)
+            image.setPixel(x, y, qRgb(255, 0, 0));
+    const QString path = folder.File(QStringLiteral("pictures/") + name);
+    image.save(path);
+    return path;
+}
+
+// An arrow icon of one colour, where a yellow arrow pointing down looks.
+void OrangeArrowIcon(const TestFolder& folder)
+{
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(QColor(255, 140, 0));
+    icon.save(folder.File(QStringLiteral("arrows/yellow down arrow.ico")), "ICO");
+}
+
+Scene MarkedScene(const QString& picName, int tpp)
+{
+    Scene s;
+    s.SceneName = QStringLiteral("Marked");
+    s.PicName = picName;
+    // Zoom and scroll are how the window showed it; the booklet shows it whole.
+    s.ZoomBuffer = 5;
+    s.HorizValue = 900 * tpp;
+    s.VertValue = qint16(100 * tpp);
+    s.ResetArrowArrays(2);
+    for (int i = 1; i <= 2; ++i) {
+        s.ArrowColorArray[i] = QStringLiteral("Yellow");
+        s.ArrowDirectionArray[i] = QStringLiteral("Down");
+        s.ArrowSizeArray[i] = QStringLiteral("100%");
+    }
+    s.ArrowVisible[1] = true;  // its corner at pixel 900, 300 of the picture
+    s.ArrowStartLeftArray[1] = qint16(900 * tpp);
+    s.ArrowStartTopArray[1] = qint16(300 * tpp);
+    s.ArrowVisible[2] = false;  // deleted
+    s.ArrowStartLeftArray[2] = qint16(100 * tpp);
+    s.ArrowStartTopArray[2] = qint16(500 * tpp);
+    s.ResetTagArrays(2);
+    s.TagVisible[1] = true;  // its corner at pixel 200, 100
+    s.lblTagStartLeft[1] = qint16(200 * tpp);
+    s.lblTagStartTop[1] = qint16(100 * tpp);
+    s.TagVerbage[1] = QStringLiteral("Valve");
+    s.TagVisible[2] = true;  // never placed: not on the picture
+    s.lblTagStartLeft[2] = NotPlaced;
+    s.lblTagStartTop[2] = NotPlaced;
+    return s;
+}
+
+bool Near(QRgb pixel, QColor colour)
+{
+    return qAbs(qRed(pixel) - colour.red()) < 40 && qAbs(qGreen(pixel) - colour.green()) < 40
+           && qAbs(qBlue(pixel) - colour.blue()) < 40;
+}
 
 }  // namespace
 
@@ -96,6 +162,197 @@ private slots:
         const QString pdf = f.Folder.File("big.pdf");
         QCOMPARE(f.W().WriteBooklet(pdf).Outcome, frmMain::BookletResult::Written);
         QCOMPARE(PdfPageCount(pdf), 2);
+    }
+
+    // The whole picture fits the room, however the window zoomed and
+    // scrolled it; its marks sit where they were put, at the file's twips
+    // per pixel; deleted and unplaced marks are not drawn.
+    void drawsTheWholePictureWithItsMarks_data()
+    {
+        QTest::addColumn<int>("tpp");
+        QTest::newRow("15 twips a pixel") << 15;
+        QTest::newRow("12 twips a pixel (large fonts)") << 12;
+    }
+    void drawsTheWholePictureWithItsMarks()
+    {
+        QFETCH(int, tpp);
+        TestFolder folder;
+        OrangeArrowIcon(folder);
+        const Scene scene =
+            MarkedScene(BandedPicture(folder, QStringLiteral("wide.png"), 1800, 600), tpp);
+        SceneArt art({.ProgramFolder = folder.Path(), .ProjectPath = {}, .TwipsPerPixel = tpp});
+        QImage page(900, 500, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        const QRectF drawn = art.Draw(painter, QRectF(0, 0, 900, 300), scene);
+        painter.end();
+        // Half size: the picture's 1800 x 600 pixels become 900 x 300.
+        QCOMPARE(drawn, QRectF(0, 0, 900, 300));
+        QVERIFY(Near(page.pixel(10, 150), Qt::blue));
+        QVERIFY(Near(page.pixel(895, 150), Qt::red));  // the right edge is there
+        QVERIFY(Near(page.pixel(450 + 8, 150 + 8), QColor(255, 140, 0)));  // the arrow
+        QVERIFY(Near(page.pixel(50 + 8, 250 + 8), Qt::blue));              // no deleted arrow
+        QVERIFY(qRed(page.pixel(100 + 1, 50 + 1)) > 200);  // the tag, not the blue picture
+        QVERIFY(Near(page.pixel(5, 400), Qt::white));      // nothing below the picture
+    }
+
+    // A picture that cannot be read is drawn as the placeholder; a scene
+    // without a picture draws none; the tutorial reads its sample folder.
+    void whichPictureAPageShows()
+    {
+        TutorialFixture f;
+        const QImage holder(f.Folder.File("arrows/holder.jpg"));
+        QVERIFY(!holder.isNull());
+        SceneArt art(
+            {.ProgramFolder = f.Folder.Path(), .ProjectPath = f.Tutorial, .TwipsPerPixel = 15});
+        Scene s;
+        s.PicName = f.Folder.File("pictures/gone.jpg");
+        QCOMPARE(art.ScenePicture(s).size(), holder.size());
+        s.PicName.clear();
+        QVERIFY(art.ScenePicture(s).isNull());
+        const QString sample =
+            QDir(f.Folder.File("pictures/sample pictures")).entryList(QDir::Files).value(0);
+        QVERIFY(!sample.isEmpty());
+        s.PicName = "C:\\elsewhere\\" + sample;
+        QCOMPARE(art.ScenePicture(s).size(),
+                 QImage(f.Folder.File("pictures/sample pictures/" + sample)).size());
+    }
+
+    void fileTwipsPerPixel_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("tpp");
+        QTest::newRow("written at 15") << "15" << 15;
+        QTest::newRow("written at large fonts") << "12" << 12;
+        QTest::newRow("missing: the screen's") << "" << 9;
+        QTest::newRow("no number: the screen's") << "x" << 9;
+        QTest::newRow("zero: the screen's") << "0" << 9;
+    }
+    void fileTwipsPerPixel()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, tpp);
+        SceneTable t(1);
+        t[0].TagToolTip[0] = stored;
+        QCOMPARE(FileTwipsPerPixel(t, 9), tpp);
+    }
+
+    // Exporting shows no scene, asks nothing and leaves the table as it was,
+    // with a picture that is gone and with one larger than the canvas.
+    void exportChangesNothing_data()
+    {
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("a missing picture") << true;
+        QTest::newRow("a picture larger than the canvas") << false;
+    }
+    void exportChangesNothing()
+    {
+        QFETCH(bool, missing);
+        TutorialFixture f;
+        OrangeArrowIcon(f.Folder);
+        const QString small = BandedPicture(f.Folder, QStringLiteral("small.png"), 60, 40);
+        const QString second = missing
+                                   ? f.Folder.File("pictures/gone.jpg")
+                                   : BandedPicture(f.Folder, QStringLiteral("big.png"), 2400, 1500);
+        SceneTable t{MarkedScene(small, 15), MarkedScene(second, 15), MarkedScene(small, 15)};
+        t[0].SceneName = "first";
+        t[1].SceneName = "second";
+        t[2].SceneName = "third";
+        t[2].SceneText = "Open~~the valve";
+        WriteProjectFile(f.Folder.File("zvqs/p.zvq"), t, 3, 15);
+        QVERIFY(f.Open(f.Folder.File("zvqs/p.zvq")));
+        frmMain& w = f.W();
+        f.Choose(2);
+        const SceneTable before = w.CurrentScenes;
+        const QByteArray project = f.Folder.Read("zvqs/p.zvq");
+        f.Plat.SaveFileNames.push_back(f.Folder.File("book"));
+        w.mnuExportBooklet->trigger();
+        QVERIFY2(f.Plat.Messages.isEmpty(), qPrintable(f.Plat.Messages.join('|')));
+        QCOMPARE(w.CurrentScenes, before);
+        QCOMPARE(w.CurrentSceneIndex, qint16(2));
+        QCOMPARE(f.Folder.Read("zvqs/p.zvq"), project);
+        QCOMPARE(PdfPageCount(f.Folder.File("book.pdf")), 3);
+    }
+
+    // The booklet's name gets ".pdf"; an existing file is replaced only on
+    // Yes; a project file is never replaced.
+    void theBookletDialogGuardsFiles_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("existing");  // relative; its bytes: "%PDF-old" or a project's
+        QTest::addColumn<bool>("existingIsProject");
+        QTest::addColumn<int>("answer");       // -1: no question
+        QTest::addColumn<QString>("message");  // the first message, "" for none
+        QTest::addColumn<QString>("written");  // where the booklet went, "" for nowhere
+        QTest::newRow("a name without .pdf gets it") << "plant"
+                                                     << "" << false << -1 << ""
+                                                     << "plant.pdf";
+        QTest::newRow("the project's own name gets .pdf, the project stays")
+            << "zvqs/plant.zvq"
+            << "zvqs/plant.zvq" << true << -1 << ""
+            << "zvqs/plant.zvq.pdf";
+        QTest::newRow("an existing booklet is replaced on Yes")
+            << "old.PDF"
+            << "old.PDF" << false << int(Platform::Answer::Yes)
+            << "%1 already exists.\r\nDo you want to replace it?"
+            << "old.PDF";
+        QTest::newRow("No keeps it") << "old.pdf"
+                                     << "old.pdf" << false << int(Platform::Answer::No)
+                                     << "%1 already exists.\r\nDo you want to replace it?"
+                                     << "";
+        QTest::newRow("a project under a .pdf name is never replaced")
+            << "copy.pdf"
+            << "copy.pdf" << true << -1 << "A booklet never replaces a project file: %1"
+            << "";
+    }
+    void theBookletDialogGuardsFiles()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, existing);
+        QFETCH(bool, existingIsProject);
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        QFETCH(QString, written);
+        DocumentsFixture f;
+        const QString plant = f.Project("zvqs/plant.zvq", {"Intro", "Pump"});
+        QVERIFY(f.Open(plant));
+        if (!existing.isEmpty() && existing != "zvqs/plant.zvq")
+            f.Folder.Write(existing,
+                           existingIsProject ? f.Folder.Read("zvqs/plant.zvq") : "%PDF-old");
+        const QByteArray existingBefore =
+            existing.isEmpty() ? QByteArray() : f.Folder.Read(existing);
+        f.Plat.SaveFileNames.push_back(f.Folder.File(chosen));
+        if (answer >= 0)
+            f.Plat.Answers.push_back(Platform::Answer(answer));
+        f.W().mnuExportBooklet->trigger();
+        QVERIFY(f.Plat.Answers.empty());
+        QCOMPARE(f.Plat.Messages.value(0),
+                 message.isEmpty() ? QString() : message.arg(f.Folder.File(existing)));
+        if (!written.isEmpty())
+            QCOMPARE(PdfPageCount(f.Folder.File(written)), 2);
+        if (!existing.isEmpty() && existing != written)
+            QCOMPARE(f.Folder.Read(existing), existingBefore);
+        if (written.isEmpty())
+            QCOMPARE(QDir(f.Folder.Path()).entryList({"*.pdf", "*.PDF"}, QDir::Files).size(),
+                     existing.isEmpty() ? 0 : 1);
+    }
+
+    // A full disk leaves an old booklet whole and no partial file.
+    void aFullDiskKeepsTheOldBooklet()
+    {
+        DocumentsFixture f;
+        QVERIFY(f.Open(f.Project("zvqs/plant.zvq", {"Intro", "Pump"})));
+        f.Folder.Write("book.pdf", "%PDF-old");
+        const QStringList before = QDir(f.Folder.Path()).entryList(QDir::Files | QDir::Hidden);
+        BookletResult result;
+        {
+            FileSizeLimit full(1000);
+            result = f.W().WriteBooklet(f.Folder.File("book.pdf"));
+        }
+        QCOMPARE(result.Outcome, BookletResult::Failed);
+        QCOMPARE(result.Failure, QString::fromLocal8Bit(strerror(EFBIG)));
+        QCOMPARE(f.Folder.Read("book.pdf"), QByteArray("%PDF-old"));
+        QCOMPARE(QDir(f.Folder.Path()).entryList(QDir::Files | QDir::Hidden), before);
     }
 
     void availableOnlyWithAFileAndNeverInTheViewer()

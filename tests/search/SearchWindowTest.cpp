@@ -1,7 +1,11 @@
 #include <QDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include "DocumentsFixture.h"
+#include "FileSizeLimit.h"
 #include "PdfText.h"
 #include "TestRegistry.h"
 #include "ui/frmSearchList.h"
@@ -148,7 +152,36 @@ private slots:
         f.Plat.PrinterSetups.push_back(true);
         f.Plat.Answers.push_back(Platform::Answer::Ok);
         f.S().cmdPrintSearch->click();
-        QCOMPARE(f.Plat.Messages, QStringList{"The printer could not print the document."});
+        QCOMPARE(f.Plat.Messages.size(), 1);
+        QVERIFY2(f.Plat.Messages[0].startsWith("The printer could not print the document.\r\n"
+                                               + f.Folder.File("URLNames.txt/results.pdf") + ": "),
+                 qPrintable(f.Plat.Messages[0]));
+    }
+
+    // Printing to a file on a full disk leaves the old file whole, no partial
+    // PDF and no temporary file, and says so with the printer's text.
+    void aFullDiskKeepsTheOldFile()
+    {
+        SearchFixture f;
+        f.Search("red", f.S().optOr);
+        const QString pdf = f.Folder.File("results.pdf");
+        f.Folder.Write("results.pdf", "the old results");
+        const QStringList before = QDir(f.Folder.Path()).entryList(QDir::Files | QDir::Hidden);
+        f.Plat.PrintToPdf = pdf;
+        f.Plat.PrinterSetups = {true, true};
+        {
+            FileSizeLimit full(2000);
+            f.S().cmdPrintSearch->click();
+            f.W().mnuPrint->trigger();
+        }
+        QCOMPARE(f.Folder.Read("results.pdf"), QByteArray("the old results"));
+        QCOMPARE(QDir(f.Folder.Path()).entryList(QDir::Files | QDir::Hidden), before);
+        QCOMPARE(f.Plat.Messages.size(), 2);
+        for (const QString& m : f.Plat.Messages)
+            QVERIFY2(m
+                         == "The printer could not print the document.\r\n" + pdf + ": "
+                                + QString::fromLocal8Bit(strerror(EFBIG)),
+                     qPrintable(m));
     }
 
     void printsTheWindowFittedToThePage()
