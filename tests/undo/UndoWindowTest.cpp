@@ -387,6 +387,7 @@ private slots:
         const SceneTable opened = w.CurrentScenes;
         w.mnuChangePictureLocations->trigger();
         w.txtSceneSave->setPlainText(QStringLiteral("/new/place"));
+        f.Plat.Answers = {Answer::Yes};  // go on, though the folder does not exist
         w.cmdNewPicPath->click();
         QCOMPARE(f.Stack().count(), 1);
         for (const Scene& s : w.CurrentScenes)
