@@ -487,10 +487,17 @@ private slots:
         p.start(QStringLiteral(QUORVANE_EXE), arguments);
         QVERIFY(p.waitForStarted(20000));
         // Each file opened after the first leaves the one before in its swap
-        // file: nine swap files mean the tenth file is open.
+        // file: nine written swap files mean the tenth file is open (its own
+        // name is reserved by an empty file).
         const QDir home(folder.Path());
-        QTRY_COMPARE_WITH_TIMEOUT(
-            home.entryList({QStringLiteral("*_temp.bak")}, QDir::Files).size(), 9, 30000);
+        auto written = [&] {
+            int n = 0;
+            for (const QFileInfo& file :
+                 home.entryInfoList({QStringLiteral("*_temp.bak")}, QDir::Files))
+                n += file.size() > 0;
+            return n;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(written(), 9, 30000);
         // The event loop then runs, and waits (on the eleventh file's message).
         QTest::qWait(1500);
         QCOMPARE(p.state(), QProcess::Running);

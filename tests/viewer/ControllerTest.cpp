@@ -1,6 +1,7 @@
 // The reference controllers of examples/controller drive the real viewer to
 // each of its endings and report it, in words and exit status.
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -145,7 +146,15 @@ private slots:
             expected << QStringLiteral("TIMEOUT.txt");
             expected.sort();
         }
-        QCOMPARE(Listing(folder.Path()), expected);
+        QStringList after = Listing(folder.Path());
+        // A killed viewer may leave the swap name it reserved, empty: the next
+        // start deletes such a file without a word, so it holds no work.
+        if (report == "crashed")
+            after.removeIf([&](const QString& name) {
+                return name.endsWith(QLatin1String("_temp.bak"))
+                       && QFileInfo(folder.File(name)).size() == 0;
+            });
+        QCOMPARE(after, expected);
     }
 
     // A program that cannot be run never starts.
