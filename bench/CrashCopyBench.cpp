@@ -128,7 +128,7 @@ void BM_TypingWhileACopyIsWritten(benchmark::State& state)
 {
     frmMain& w = *With(true).Window;
     SwapFiles& files = *w.Swaps;
-    const QString name = w.TabSwapNames[0];
+    const QString name = w.Documents[0].SwapName;
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();

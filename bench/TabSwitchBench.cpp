@@ -1,6 +1,8 @@
-// Switching between two open 2,000-scene files (write one swap file, read the
-// other, show the scene) against writing and reading the same bytes raw. The
-// goal is the switch within 3x of the raw write and read.
+// Switching between two open 2,000-scene files against writing and reading
+// the bytes of one such file raw (what a switch through swap files would at
+// least cost). The goal is the switch within 3x of the raw write and read;
+// beyond it, a switch that costs no more than showing the entered scene,
+// which is measured too.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,7 +28,7 @@ struct OpenWindow {
     QTemporaryDir Home;
     std::unique_ptr<BenchPlatform> Plat;
     std::unique_ptr<frmMain> Window;
-    qint64 SwapBytes = 0;
+    QByteArray FileBytes;  // one file's bytes, as a swap file would hold them
 
     OpenWindow()
     {
@@ -45,20 +47,16 @@ struct OpenWindow {
             Plat->FileToChoose = path;
             Window->OpenFile();
         }
-        // One switch there and back writes both swap files.
         Window->FileTabs->setCurrentIndex(0);
         Window->FileTabs->setCurrentIndex(1);
-        SwapBytes = QFileInfo(Home.filePath(QStringLiteral("a_temp.bak"))).size();
+        const SceneTable a = LargeProject(QStringLiteral("a"));
+        FileBytes = ProjectFileBytes(a, int(a.size()), 15);
     }
 };
 
-// The same bytes, written and read raw: one swap file out, the other in.
-double RawSwitchMs(const QString& home)
+// One file's bytes, written and read raw: one swap file out, the other in.
+double RawSwitchMs(const QString& home, const QByteArray& bytes)
 {
-    QFile a(home + QStringLiteral("/a_temp.bak"));
-    a.open(QIODevice::ReadOnly);
-    const QByteArray bytes = a.readAll();
-    a.close();
     std::vector<double> runs;
     for (int r = 0; r < 7; ++r) {
         QElapsedTimer t;
@@ -79,7 +77,7 @@ double RawSwitchMs(const QString& home)
 void BM_TabSwitch(benchmark::State& state)
 {
     OpenWindow w;
-    const double raw = RawSwitchMs(w.Home.path());
+    const double raw = RawSwitchMs(w.Home.path(), w.FileBytes);
     double totalMs = 0;
     int index = 1;  // the window starts on tab 1; the first step goes to tab 0
     for (auto _ : state) {
@@ -91,19 +89,30 @@ void BM_TabSwitch(benchmark::State& state)
         totalMs += t.nsecsElapsed() / 1e6;
     }
     const double perSwitch = totalMs / double(state.iterations());
-    // Where the time goes: the file reader and writer alone on the same table.
+    // What showing the entered scene alone costs, and the file reader and
+    // writer alone on the same table.
+    std::vector<double> shows;
+    for (int r = 0; r < 7; ++r) {
+        QElapsedTimer show;
+        show.start();
+        w.Window->ShowScene();
+        shows.push_back(show.nsecsElapsed() / 1e6);
+    }
+    std::sort(shows.begin(), shows.end());
+    state.counters["show_scene_ms"] = shows[shows.size() / 2];
     QElapsedTimer parts;
     parts.start();
-    ReadResult read = ReadProjectFile(w.Home.filePath(QStringLiteral("a_temp.bak")), w.Home.path());
+    ReadResult read = ReadProjectFileBytes(w.FileBytes, w.Home.path());
     state.counters["read_ms"] = parts.nsecsElapsed() / 1e6;
     parts.restart();
     WriteProjectFile(w.Home.filePath(QStringLiteral("write_probe.zvq")), read.Scenes,
                      int(read.Scenes.size()), 15);
     state.counters["write_ms"] = parts.nsecsElapsed() / 1e6;
-    state.counters["swap_MB"] = double(w.SwapBytes) / 1e6;
+    state.counters["file_MB"] = double(w.FileBytes.size()) / 1e6;
     state.counters["switch_ms"] = perSwitch;
     state.counters["raw_write_read_ms"] = raw;
     state.counters["ratio"] = perSwitch / raw;
+    state.counters["ratio_to_show"] = perSwitch / shows[shows.size() / 2];
 }
 BENCHMARK(BM_TabSwitch)->Unit(benchmark::kMillisecond)->Iterations(6);
 

@@ -1,7 +1,9 @@
 // This run's swap files and the crash copy of the active file.
 #include <QAbstractEventDispatcher>
+#include <QTimer>
 
 #include "documents/CrashCopyKeeper.h"
+#include "documents/OpenFiles.h"
 #include "documents/SwapFiles.h"
 #include "ui/frmMain.h"
 
@@ -17,18 +19,38 @@ void frmMain::KeepCrashCopies()
         if (LoadingFile || SwitchingTabs || ClosingFile)
             return CrashCopyKeeper::Now::Later;
         const int tab = FileTabs->currentIndex();
-        if (tab < 0 || tab >= TabSlotCount || TabSwapNames[tab].isEmpty())
+        if (tab < 0 || tab >= TabSlotCount || Documents[size_t(tab)].SwapName.isEmpty())
             return CrashCopyKeeper::Now::Nothing;
-        copy.SwapName = TabSwapNames[tab];
+        copy.SwapName = Documents[size_t(tab)].SwapName;
         copy.Scenes = CurrentScenes;
-        copy.Saved = TabSavedScenes[tab];
+        copy.Saved = Documents[size_t(tab)].Saved;
         copy.TwipsPerPixelX = TwipsPerPixelX;
         return CrashCopyKeeper::Now::Keep;
     });
+    // A file another program put where a crash copy goes stays its own; the
+    // document takes a name of its own and is copied there. Later, not from
+    // inside the swap files' own bookkeeping.
+    Swaps->Disowned = [this](const QString& name) {
+        QTimer::singleShot(0, CrashCopies.get(), [this, name] { RenameCrashCopy(name); });
+    };
     // After every event, as the undo steps are cut: an edit is seen whatever made it.
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, CrashCopies.get(), [this] {
             const int tab = qBound(0, FileTabs->currentIndex(), TabSlotCount - 1);
-            CrashCopies->Look(CurrentScenes, TabSavedScenes[tab]);
+            CrashCopies->Look(CurrentScenes, Documents[size_t(tab)].Saved);
         });
+}
+
+void frmMain::RenameCrashCopy(const QString& lostName)
+{
+    const int open = OpenFileCount(OpenFilePaths);
+    for (int tab = 0; tab < open && tab < TabSlotCount; ++tab) {
+        ProjectDocument& doc = Documents[size_t(tab)];
+        if (doc.SwapName != lostName)
+            continue;
+        AssignSwapName(tab, OpenFilePaths.value(tab));
+        const bool active = tab == FileTabs->currentIndex();
+        CrashCopies->KeepNow(
+            {doc.SwapName, active ? CurrentScenes : doc.Scenes, doc.Saved, TwipsPerPixelX});
+    }
 }

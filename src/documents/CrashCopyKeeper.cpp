@@ -31,6 +31,12 @@ QByteArray CrashCopyKeeper::CopyBytes(const Copy& copy)
     return ProjectFileBytes(copy.Scenes, int(copy.Scenes.size()), copy.TwipsPerPixelX);
 }
 
+void CrashCopyKeeper::KeepNow(const Copy& copy)
+{
+    if (!copy.SwapName.isEmpty())
+        Files.WriteInBackground(copy.SwapName, [copy] { return CopyBytes(copy); });
+}
+
 void CrashCopyKeeper::Keep()
 {
     Copy copy;

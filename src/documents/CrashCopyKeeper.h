@@ -44,6 +44,10 @@ public:
     // copy; a change starts the quiet moment again.
     void Look(const SceneTable& scenes, const SceneTable& saved);
 
+    // A document that stops being active: its copy is written at once, on
+    // the worker, since nothing watches it from now on.
+    void KeepNow(const Copy& copy);
+
     // The bytes a copy is written as: the project file, or none without unsaved work.
     static QByteArray CopyBytes(const Copy& copy);
 

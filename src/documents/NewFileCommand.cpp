@@ -47,14 +47,9 @@ bool frmMain::StartNewFileTab()
     ActiveFileName = home + QStringLiteral("/zvqs/") + name;
     const int active = FileTabs->currentIndex();
     LastOpenedPath = LastOpenedPath.isEmpty() ? ActiveFileName : OpenFilePaths.value(active);
-    if (!SaveActiveToSwap(LastOpenedPath, name)) {
-        // The open file's edits have nowhere to go: keep it, start nothing.
-        ActiveFileName = OpenFilePaths.value(active);
-        DialogFileName = ActiveFileName;
-        return false;
-    }
+    LeaveActiveDocument(active, name);
     UpdateHistory(false, false, false, HistoryMode::SaveToTab, active);
-    TabSceneIndex[active] = CurrentSceneIndex;
+    Documents[size_t(active)].SceneIndex = CurrentSceneIndex;
     AddFileTab(ShortTabCaption(FileNameOfPath(ActiveFileName)));
     UpdateHistory(false, false, true, HistoryMode::Active, 0);
     SelectTabQuietly(FileTabs->count() - 1);

@@ -1,4 +1,4 @@
-// Open File: brings a project file (or a tab's swap file) into the active tab.
+// Open File: brings a project file into a tab of its own.
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
@@ -37,62 +37,6 @@ void frmMain::TakeReadScenes(const ReadResult& read)
         ShowBoxText(txtInfoRead, *read.InfoText);
 }
 
-// Reads a tab's swap file from the program folder. A missing or unreadable
-// swap file gives the project file as last saved, or closes a new file that
-// has no other copy. Returns false when the tab was closed.
-bool frmMain::ReadSwapInto(const QString& swapPath, ReadResult& read)
-{
-    const QString home = Plat.ProgramFolder();
-    const int tab = FileTabs->currentIndex();
-    QString name = FileNameOfPath(swapPath);
-    QByteArray bytes;
-    QString notOurs;
-    switch (Swaps->Read(name, bytes, notOurs)) {
-    case SwapFiles::Found::Ours:
-        read = ReadProjectFileBytes(bytes, home);
-        if (read.Ok())
-            return true;
-        Plat.MsgBox(CannotOpen(Swaps->PathOf(name), *read.Error, NewLine));
-        break;
-    case SwapFiles::Found::NotOurs:
-        // Bytes this run did not write never become the tab's scenes; the
-        // file is left to whoever wrote it, and the tab takes a new name.
-        Plat.MsgBox(CannotOpen(Swaps->PathOf(name), ReadError{0, notOurs}, NewLine));
-        Swaps->Disown(name);
-        AssignSwapName(tab, OpenFilePaths.value(tab));
-        name = TabSwapNames[qBound(0, tab, TabSlotCount - 1)];
-        break;
-    case SwapFiles::Found::Missing:
-        break;
-    }
-    if (name.startsWith(QLatin1String("New"))) {
-        Plat.MsgBox(QStringLiteral(
-            "An error has occured. Cannot find swap file. This file must be closed."));
-        // The tab cannot stay: it would show another file's scenes under its name.
-        const QScopedValueRollback deleting(DeletingScene, true);
-        CloseFile();
-        return false;
-    }
-    Plat.MsgBox(QStringLiteral("Swap file missing. Loading previously saved version."));
-    const QString project = OpenFilePaths.value(tab);
-    const FileRead saved = ReadRegularFile(project, MaxProjectFileBytes);
-    if (saved.Ok()) {
-        // The copy stands in for the swap file; the scenes come from the bytes
-        // read, so a copy that cannot be written loses nothing.
-        Swaps->Write(name, saved.Bytes);
-        read = ReadProjectFileBytes(saved.Bytes, home);
-    } else {
-        read = ReadResult();
-        read.Error = ReadError{0, saved.Reason};
-    }
-    if (read.Ok())
-        return true;
-    Plat.MsgBox(CannotOpen(project, *read.Error, NewLine));
-    const QScopedValueRollback deleting(DeletingScene, true);
-    CloseFile();
-    return false;
-}
-
 bool frmMain::OpenFile(const OpenRequest& request)
 {
     {
@@ -117,7 +61,6 @@ bool frmMain::OpenFile(const OpenRequest& request)
 frmMain::OpenOutcome frmMain::BringFileIn(const OpenRequest& request)
 {
     const bool withDialog = request.Kind == OpenKind::Project && request.Path.isEmpty();
-    const bool swap = request.Kind == OpenKind::SwapFile;
     const QString activeBefore = ActiveFileName;
     const QString dialogBefore = DialogFileName;
 
@@ -142,7 +85,7 @@ frmMain::OpenOutcome frmMain::BringFileIn(const OpenRequest& request)
     }
 
     // 3
-    if (!AcceptOpen(path, swap))
+    if (!AcceptOpen(path))
         return giveUp();
     // Only an accepted open renames the active file.
     if (withDialog) {
@@ -160,8 +103,8 @@ frmMain::OpenOutcome frmMain::BringFileIn(const OpenRequest& request)
     if (request.Kind == OpenKind::Project && !ReadProjectToOpen(path, read))
         return giveUp();
 
-    // 4: registration; a swap file goes back into its own tab.
-    if (!swap && !RegisterOpenedFile(path, request.Kind == OpenKind::NewFile))
+    // 4: registration.
+    if (!RegisterOpenedFile(path, request.Kind == OpenKind::NewFile))
         return giveUp();
     // 5: a new file has nothing to read yet.
     if (request.Kind == OpenKind::NewFile)
@@ -171,27 +114,13 @@ frmMain::OpenOutcome frmMain::BringFileIn(const OpenRequest& request)
     lstSceneNames->clear();
     SearchListWindow->ClearSearch();
 
-    // 7: swap-file redirection.
-    if (swap) {
-        OpenDialogFolder = FolderOfPath(path, Plat.ProgramFolder());
-        if (!ReadSwapInto(path, read)) {
-            if (FileIsOpen())
-                SetCommandAvailability(true, true);
-            Plat.SetBusyPointer(false);
-            return OpenOutcome::Refused;
-        }
-        const int tab = FileTabs->currentIndex();
-        if (tab >= 0 && tab < TabSlotCount)
-            ShareEqualRecords(read.Scenes, TabSavedScenes[tab]);
-    }
-
     ShowOpenedFile(read);
     return OpenOutcome::Read;
 }
 
-bool frmMain::AcceptOpen(const QString& path, bool swap)
+bool frmMain::AcceptOpen(const QString& path)
 {
-    switch (RefusalOf(OpenFilePaths, FileTabs->count(), path, swap)) {
+    switch (RefusalOf(OpenFilePaths, FileTabs->count(), path, false)) {
     case OpenRefusal::None:
         return true;
     case OpenRefusal::TenFiles:
@@ -232,10 +161,7 @@ bool frmMain::RegisterOpenedFile(const QString& path, bool newFile)
 {
     if (FileIsOpen() && !FileNameOfPath(path).toUpper().startsWith(QLatin1String("NEW"))) {
         const int active = FileTabs->currentIndex();
-        // Without its swap file the active tab's edits would be lost.
-        if (!SaveActiveToSwap(OpenFilePaths.value(active), path))
-            return false;
-        TabSceneIndex[active] = CurrentSceneIndex;
+        LeaveActiveDocument(active, path);
         UpdateHistory(false, false, false, HistoryMode::SaveToTab, active);
         AddFileTab(ShortTabCaption(FileNameOfPath(path)));
         UpdateHistory(false, false, true, HistoryMode::Active, 0);
@@ -256,6 +182,14 @@ bool frmMain::RegisterOpenedFile(const QString& path, bool newFile)
 
 void frmMain::ShowOpenedFile(const ReadResult& read)
 {
+    ShowDocumentScenes(read);
+    // 13
+    RevertScenes = CurrentScenes;
+    StoreTabSavedScenes(*this, FileTabs->currentIndex());
+}
+
+void frmMain::ShowDocumentScenes(const ReadResult& read)
+{
     // 8-9
     TakeReadScenes(read);
     if (FileTabs->count() == 1)
@@ -274,7 +208,4 @@ void frmMain::ShowOpenedFile(const ReadResult& read)
     if (!shownByChoice)
         ShowScene();
     Plat.SetBusyPointer(false);
-    // 13
-    RevertScenes = CurrentScenes;
-    StoreTabSavedScenes(*this, FileTabs->currentIndex());
 }

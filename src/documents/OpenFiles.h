@@ -9,14 +9,10 @@ namespace quorvane {
 
 constexpr int MaxOpenFiles = 10;
 
-// What a save writes: the file the tab is named after, or the tab's swap file.
-enum class SaveTarget { Named, Swap };
-
 // What OpenFile is asked to bring into the active tab.
 enum class OpenKind {
-    Project,   // a project file, into a tab of its own
-    SwapFile,  // the active tab's own swap file, back into that tab
-    NewFile,   // a new file's path is recorded; nothing is read
+    Project,  // a project file, into a tab of its own
+    NewFile,  // a new file's path is recorded; nothing is read
 };
 struct OpenRequest {
     OpenKind Kind = OpenKind::Project;

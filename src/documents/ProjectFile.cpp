@@ -41,6 +41,21 @@ QString InfoReadText(const QString& sceneName, const QString& information)
            + DecodeLineBreaks(information);
 }
 
+ReadResult TableAsRead(const SceneTable& scenes)
+{
+    ReadResult read;
+    if (scenes.isEmpty())
+        return read;
+    read.Scenes = scenes;
+    const bool namesNone = scenes.size() == 1 && scenes[0].SceneName.isEmpty();
+    if (!namesNone)
+        for (const Scene& s : scenes)
+            read.Entries.append({s.SceneName, s.CheckBox == QLatin1String("True")});
+    read.CurrentSceneIndex = qint16(scenes.size() - 1);
+    read.InfoText = InfoReadText(scenes[0].SceneName, scenes[0].Information);
+    return read;
+}
+
 QString EncodeLineBreaks(const QString& text)
 {
     if (!text.contains(u'\r'))

@@ -86,6 +86,10 @@ ReadResult ReadProjectForOpen(const QString& path, const QString& programFolder)
 // twipsPerPixelX, or its stored setting is missing or not a number.
 bool ScreenSettingMismatch(const SceneTable& scenes, qint16 twipsPerPixelX);
 
+// What reading the bytes of `scenes` would give, without the bytes: a
+// document that comes back from memory is shown as one read from a file.
+ReadResult TableAsRead(const SceneTable& scenes);
+
 // The caption of lblCount for n scenes: "(" n ")".
 QString SceneCountText(int n);
 

@@ -15,20 +15,15 @@ const QString SaveFilter = QStringLiteral("zvq Files (*.zvq)");
 
 }  // namespace
 
-bool frmMain::SaveFile(SaveTarget target)
+bool frmMain::SaveFile()
 {
     if (!FileIsOpen())
         return false;  // nothing to save without a file
-    const QString home = Plat.ProgramFolder();
     const int active = FileTabs->currentIndex();
 
-    // 3: a swap file is named by the caller's request, not by its name: a
-    // project called "plans.bak" is written where it lives.
-    const bool toSwap = target == SaveTarget::Swap;
+    // 3
     const QString name = FileNameOfPath(ActiveFileName);
-    if (toSwap)
-        ActiveFileName = home + QLatin1Char('/') + name;  // swap files live here
-    const bool ask = ActiveFileName.isEmpty() || (!toSwap && name.startsWith(QLatin1String("New")));
+    const bool ask = ActiveFileName.isEmpty() || name.startsWith(QLatin1String("New"));
 
     // 4-5
     if (ask) {
@@ -47,7 +42,7 @@ bool frmMain::SaveFile(SaveTarget target)
     }
 
     // 6
-    if (!DialogFileName.isEmpty() && !WriteActiveScenes(toSwap))
+    if (!DialogFileName.isEmpty() && !WriteActiveScenes())
         return SaveFailed();
 
     // A new file takes its name only once it was written under it.
@@ -107,23 +102,12 @@ frmMain::SaveNaming frmMain::AskSaveName(int active)
     return SaveNaming::Chosen;
 }
 
-bool frmMain::WriteActiveScenes(bool toSwap)
+bool frmMain::WriteActiveScenes()
 {
     Plat.SetBusyPointer(true);
     // The table always holds at least one scene, so a file holds one record.
-    WriteResult written;
-    if (toSwap) {
-        // Through this run's own swap files, which remember what they hold.
-        const QByteArray bytes =
-            ProjectFileBytes(CurrentScenes, int(CurrentScenes.size()), TwipsPerPixelX);
-        written.Reason = ProjectTooLargeReason(bytes);
-        if (written.Reason.isEmpty())
-            written.Reason = Swaps->Write(FileNameOfPath(DialogFileName), bytes);
-        written.Ok = written.Reason.isEmpty();
-    } else {
-        written = WriteProjectFile(DialogFileName, CurrentScenes, int(CurrentScenes.size()),
-                                   TwipsPerPixelX);
-    }
+    const WriteResult written =
+        WriteProjectFile(DialogFileName, CurrentScenes, int(CurrentScenes.size()), TwipsPerPixelX);
     if (written.Ok)
         return true;
     // The old file is whole and the scenes are still in memory; say so.
@@ -172,7 +156,7 @@ void frmMain::CloseFile()
     Plat.SetBusyPointer(true);
 
     const int c = FileTabs->currentIndex();
-    const QString closedSwapName = TabSwapNames[qBound(0, c, TabSlotCount - 1)];
+    const QString closedSwapName = Documents[size_t(qBound(0, c, TabSlotCount - 1))].SwapName;
 
     if (FileTabs->count() == 1) {
         lstSceneNames->clear();
@@ -184,10 +168,12 @@ void frmMain::CloseFile()
         StartUp();
     }
     RemoveFileTab(c);
-    // The tab left of the closed one becomes active; its scenes come from its
-    // swap file.
+    // The tab left of the closed one becomes active, with its document's scenes.
     SelectTabQuietly(c > 0 ? c - 1 : 0);
-    LoadActiveSwap();
+    if (FileIsOpen()) {
+        ActiveFileName = OpenFilePaths.value(FileTabs->currentIndex());
+        EnterActiveDocument();
+    }
     if (!closedSwapName.isEmpty())
         Swaps->Remove(closedSwapName);
     if (FileIsOpen())

@@ -22,6 +22,7 @@ struct SwapFiles::Job {
     // Filled in by the worker.
     std::optional<Fingerprint> Wrote;
     QString Failure;
+    bool NotOurs = false;
 };
 
 SwapFiles::SwapFiles(QString programFolder) : Folder(std::move(programFolder))
@@ -32,6 +33,7 @@ SwapFiles::SwapFiles(QString programFolder) : Folder(std::move(programFolder))
 
 SwapFiles::~SwapFiles()
 {
+    Waiting.clear();
     Settle();
 }
 
@@ -76,6 +78,7 @@ QString SwapFiles::Reserve(const QString& projectPath, const QStringList& namesI
 
 QString SwapFiles::Write(const QString& name, const QByteArray& bytes)
 {
+    DropWaiting(name);
     Settle();
     if (!Owns(name)) {
         if (const int error = Claim(name))
@@ -91,7 +94,8 @@ QString SwapFiles::Write(const QString& name, const QByteArray& bytes)
 void SwapFiles::WriteInBackground(const QString& name, std::function<QByteArray()> make)
 {
     if (Worker) {
-        Waiting.emplace(name, std::move(make));
+        DropWaiting(name);
+        Waiting.append({name, std::move(make)});
         return;
     }
     Start(name, std::move(make));
@@ -113,9 +117,26 @@ void SwapFiles::Start(const QString& name, std::function<QByteArray()> make)
         const Fingerprint print{bytes.size(),
                                 qHashBits(bytes.constData(), size_t(bytes.size()), seed1),
                                 qHashBits(bytes.constData(), size_t(bytes.size()), seed2)};
-        if (job->Known && *job->Known == print) {
-            job->Wrote = print;
-            return;
+        // What stands there must be what this run last wrote (nothing, for a
+        // name never written): a file another program put in its place is
+        // left to it. A file gone, or a link to nothing, is written anew.
+        const FileRead there = ReadRegularFile(job->Path, MaxProjectFileBytes);
+        if (there.Failed != FileRead::Failure::Missing) {
+            const Fingerprint found{
+                there.Bytes.size(),
+                qHashBits(there.Bytes.constData(), size_t(there.Bytes.size()), seed1),
+                qHashBits(there.Bytes.constData(), size_t(there.Bytes.size()), seed2)};
+            const bool ours =
+                there.Ok() && (job->Known ? found == *job->Known : there.Bytes.isEmpty());
+            if (!ours) {
+                job->NotOurs = true;
+                job->Failure = QStringLiteral("written by another program");
+                return;
+            }
+            if (found == print) {
+                job->Wrote = print;
+                return;
+            }
         }
         job->Failure = WriteFileSafely(job->Path, bytes, LinkHandling::ReplaceLink);
         if (job->Failure.isEmpty())
@@ -134,20 +155,29 @@ void SwapFiles::Finish(int id)
     Worker->wait();
     if (Running->Wrote && Owns(Running->Name))
         Files[Running->Name] = Running->Wrote;
+    const bool disowned = Running->NotOurs && Files.remove(Running->Name);
+    const QString name = Running->Name;
     BackgroundFailure = Running->Failure;
     Worker.reset();
     Running.reset();
-    if (Waiting) {
-        auto [next, make] = std::move(*Waiting);
-        Waiting.reset();
+    while (!Worker && !Waiting.isEmpty()) {
+        auto [next, make] = Waiting.takeFirst();
         Start(next, std::move(make));
     }
+    if (disowned && Disowned)
+        Disowned(name);
+}
+
+void SwapFiles::DropWaiting(const QString& name)
+{
+    Waiting.removeIf([&](const auto& job) { return job.first == name; });
 }
 
 void SwapFiles::Settle()
 {
-    Waiting.reset();
-    Finish(RunningId);
+    // Each finish starts the next waiting write, so this ends with none left.
+    while (Worker)
+        Finish(RunningId);
 }
 
 SwapFiles::Found SwapFiles::Read(const QString& name, QByteArray& bytes, QString& reason)
@@ -173,6 +203,7 @@ SwapFiles::Found SwapFiles::Read(const QString& name, QByteArray& bytes, QString
 
 void SwapFiles::Remove(const QString& name)
 {
+    DropWaiting(name);
     Settle();
     if (Files.remove(name))
         QFile::remove(PathOf(name));
@@ -180,12 +211,14 @@ void SwapFiles::Remove(const QString& name)
 
 void SwapFiles::Disown(const QString& name)
 {
+    DropWaiting(name);
     Settle();
     Files.remove(name);
 }
 
 void SwapFiles::RemoveAll()
 {
+    Waiting.clear();
     Settle();
     for (const QString& name : Files.keys())
         QFile::remove(PathOf(name));

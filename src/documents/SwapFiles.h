@@ -42,7 +42,8 @@ public:
     QString Write(const QString& name, const QByteArray& bytes);
     // The same on a worker thread, with the bytes made there by `make`; a file
     // that holds those bytes already is not written again. A write asked for
-    // while one runs waits its turn, and only the last such one is kept.
+    // while one runs waits its turn; of the writes waiting for one file only
+    // the last is kept.
     void WriteInBackground(const QString& name, std::function<QByteArray()> make);
 
     enum class Found { Ours, Missing, NotOurs };
@@ -60,8 +61,11 @@ public:
     // A normal end of the run: every swap file it made goes.
     void RemoveAll();
 
-    // Waits for a write in flight and drops the one waiting its turn.
+    // Waits for the write in flight, then makes the waiting ones here.
     void Settle();
+    // Told of a name let go because a background write found another
+    // program's file there (called on this object's thread).
+    std::function<void(const QString&)> Disowned;
     // The reason the last background write failed; empty when it was written.
     QString LastBackgroundFailure() const { return BackgroundFailure; }
 
@@ -85,7 +89,8 @@ private:
     std::unique_ptr<QThread> Worker;
     std::shared_ptr<Job> Running;
     int RunningId = 0;
-    std::optional<std::pair<QString, std::function<QByteArray()>>> Waiting;
+    QList<std::pair<QString, std::function<QByteArray()>>> Waiting;
+    void DropWaiting(const QString& name);
     QString BackgroundFailure;
 };
 

@@ -1,23 +1,17 @@
-// Tab bookkeeping, swap files and the tab switch. Only the active tab's scenes
-// are in memory; the others wait in their swap files in the program folder.
+// Tab bookkeeping and the tab switch. Every open document's scenes are in
+// memory; a switch hands the window another document's table.
 #include <QScopedValueRollback>
 
+#include "documents/CrashCopyKeeper.h"
 #include "documents/OpenFiles.h"
 #include "documents/Paths.h"
+#include "documents/ProjectFile.h"
 #include "documents/SwapFiles.h"
+#include "session/EditorSession.h"
 #include "ui/frmMain.h"
+#include "ui/frmSearchList.h"
 
 using namespace quorvane;
-
-QString frmMain::SwapPathNear(const QString& projectPath, int tab) const
-{
-    // The folder is the project's; reading and writing redirect the name into
-    // the program folder.
-    const QString home = Plat.ProgramFolder();
-    const QString name = TabSwapNames[qBound(0, tab, TabSlotCount - 1)];
-    return FolderOfPath(projectPath, home) + QLatin1Char('/')
-           + (name.isEmpty() ? SwapFileNameFor(projectPath, {}) : name);
-}
 
 void frmMain::AssignSwapName(int tab, const QString& projectPath)
 {
@@ -26,13 +20,14 @@ void frmMain::AssignSwapName(int tab, const QString& projectPath)
     QStringList inUse;
     for (int k = 0; k < OpenFileCount(OpenFilePaths) && k < TabSlotCount; ++k)
         if (k != tab)
-            inUse << TabSwapNames[k];
+            inUse << Documents[size_t(k)].SwapName;
     // A tab is renamed only while active, with its scenes in memory: its
     // former swap file holds nothing it needs.
-    if (!TabSwapNames[tab].isEmpty() && !inUse.contains(TabSwapNames[tab]))
-        Swaps->Remove(TabSwapNames[tab]);
+    if (!Documents[size_t(tab)].SwapName.isEmpty()
+        && !inUse.contains(Documents[size_t(tab)].SwapName))
+        Swaps->Remove(Documents[size_t(tab)].SwapName);
     // Made at once, so the name is this run's from now on.
-    TabSwapNames[tab] = Swaps->Reserve(projectPath, inUse);
+    Documents[size_t(tab)].SwapName = Swaps->Reserve(projectPath, inUse);
 }
 
 void frmMain::SelectTabQuietly(int index)
@@ -56,12 +51,8 @@ void frmMain::RemoveFileTab(int k)
     const int n = FileTabs->count();
     if (k < 0 || k >= n)
         return;
-    for (int j = k; j <= n - 2 && j + 1 < TabSlotCount; ++j) {
-        TabSceneIndex[j] = TabSceneIndex[j + 1];
-        TabSwapNames[j] = TabSwapNames[j + 1];
-    }
+    EditorSession::Drop(*this, k, n);
     ShiftTabHistories(History, k);
-    ShiftTabSavedScenes(*this, k);
     const QSignalBlocker quiet(FileTabs);
     if (n == 1) {
         FileTabs->setTabText(0, QStringLiteral("None"));
@@ -78,30 +69,39 @@ void frmMain::RestoreTabScene()
     const int t = FileTabs->currentIndex();
     if (t < 0 || t >= TabSlotCount)
         return;
-    lstSceneNames->setCurrentRow(TabSceneIndex[t]);
+    lstSceneNames->setCurrentRow(Documents[size_t(t)].SceneIndex);
     const QScopedValueRollback loading(LoadingFile, true);
     ChooseListedScene(0);
 }
 
-bool frmMain::SaveActiveToSwap(const QString& p, const QString& q)
-{
-    if (!FileIsOpen())
-        return true;
-    ActiveFileName = SwapPathNear(p, FileTabs->currentIndex());
-    const bool written = SaveFile(SaveTarget::Swap);
-    DialogFileName = q;
-    ActiveFileName = q;
-    return written;
-}
-
-void frmMain::LoadActiveSwap()
+void frmMain::LeaveActiveDocument(int active, const QString& nextName)
 {
     if (!FileIsOpen())
         return;
+    EditorSession::Park(*this, active);
+    // Its crash copy is written now, on the worker: the keeper watches the
+    // active document only.
+    if (active >= 0 && active < TabSlotCount)
+        CrashCopies->KeepNow({Documents[size_t(active)].SwapName, CurrentScenes,
+                              Documents[size_t(active)].Saved, TwipsPerPixelX});
+    DialogFileName = nextName;
+    ActiveFileName = nextName;
+}
+
+void frmMain::EnterActiveDocument()
+{
     const int t = FileTabs->currentIndex();
-    ActiveFileName = OpenFilePaths.value(t);
-    DialogFileName = SwapPathNear(OpenFilePaths.value(t), t);
-    OpenFile({.Kind = OpenKind::SwapFile, .Path = DialogFileName});
+    if (!FileIsOpen() || !EditorSession::Unpark(*this, t))
+        return;
+    const QScopedValueRollback loading(LoadingFile, true);
+    OpenDialogFolder = FolderOfPath(OpenFilePaths.value(t), Plat.ProgramFolder());
+    lstSceneNames->clear();
+    SearchListWindow->ClearSearch();
+    ShowDocumentScenes(TableAsRead(CurrentScenes));
+    // Revert brings a scene back as it was when its tab was entered.
+    RevertScenes = CurrentScenes;
+    if (ScreenSettingMismatch(CurrentScenes, TwipsPerPixelX))
+        ShowWhenStarted([this] { Plat.MsgBox(FontSettingWarning); });
 }
 
 void frmMain::FileTabs_Click(int index)
@@ -122,28 +122,17 @@ void frmMain::SwitchTab(int p)
         txtInfoScreen->show();
         Picture2->hide();
         const int q = FileTabs->currentIndex();
-        if (!ClosingFile)
-            TabSceneIndex[p] = CurrentSceneIndex;
         if (!ClosingFile) {
             UpdateHistory(false, false, false, HistoryMode::SaveToTab, p);
             UpdateHistory(false, false, false, HistoryMode::LoadFromTab, q);
         }
-        ActiveFileName = SwapPathNear(OpenFilePaths.value(p), p);
-        DialogFileName = OpenFilePaths.value(p);
-        // The swap file must hold the tab's edits before another tab's scenes
-        // replace them; when it cannot be written the tab stays.
-        const bool left = ClosingFile || SaveFile(SaveTarget::Swap);
-        if (left) {
-            ActiveFileName = OpenFilePaths.value(q);
-            DialogFileName = SwapPathNear(OpenFilePaths.value(q), q);
-            OpenFile({.Kind = OpenKind::SwapFile, .Path = DialogFileName});
-            RestoreTabScene();
-        } else {
-            UpdateHistory(false, false, false, HistoryMode::LoadFromTab, p);
-            SelectTabQuietly(p);
-            ActiveFileName = OpenFilePaths.value(p);
-            DialogFileName = ActiveFileName;
-        }
+        // The documents stay in memory: the leaving one keeps its scenes in
+        // its slot, the entered one's come back from there.
+        if (!ClosingFile)
+            LeaveActiveDocument(p, OpenFilePaths.value(q));
+        ActiveFileName = OpenFilePaths.value(q);
+        EnterActiveDocument();
+        RestoreTabScene();
     }
     if (!LoadingFile)
         Plat.SetBusyPointer(false);

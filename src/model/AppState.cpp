@@ -16,20 +16,20 @@ void StoreTabSavedScenes(AppState& state, int slot)
     // Slot 5 alone also skips when its own path is a swap file.
     if (slot == 5 && state.OpenFilePaths.value(5).endsWith(QLatin1String("bak")))
         return;
-    state.TabSavedScenes[slot] = state.CurrentScenes;
+    state.Documents[size_t(slot)].Saved = state.CurrentScenes;
 }
 
 void LoadRevertFromTab(AppState& state, int slot)
 {
     if (slot < 0 || slot >= TabSlotCount)
         return;
-    state.RevertScenes = state.TabSavedScenes[slot];
+    state.RevertScenes = state.Documents[size_t(slot)].Saved;
 }
 
 void ShiftTabSavedScenes(AppState& state, int k)
 {
     for (int j = k; j >= 0 && j < TabSlotCount - 1; ++j)
-        state.TabSavedScenes[j] = state.TabSavedScenes[j + 1];
+        state.Documents[size_t(j)].Saved = state.Documents[size_t(j + 1)].Saved;
 }
 
 }  // namespace quorvane

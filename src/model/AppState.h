@@ -7,6 +7,7 @@
 
 #include "model/NavigationHistory.h"
 #include "model/Scene.h"
+#include "session/ProjectDocument.h"
 
 namespace quorvane {
 
@@ -19,12 +20,10 @@ struct AppState {
     SceneTable RevertScenes;
     Scene SceneBuffer;
 
-    // Tab slots
+    // Tab slots: the open files (entry n is a spare) and the session's
+    // documents, slot k for tab k.
     QStringList OpenFilePaths{QString()};
-    std::array<qint16, TabSlotCount> TabSceneIndex{};
-    std::array<SceneTable, TabSlotCount> TabSavedScenes;
-    // The swap file name (in the program folder) of each tab's file.
-    std::array<QString, TabSlotCount> TabSwapNames;
+    std::array<ProjectDocument, TabSlotCount> Documents;
     NavigationHistory History;
 
     // Mode

@@ -78,7 +78,8 @@ void RenumberPointers(AppState& state, int activeTab, qint16 (*move)(qint16, int
     state.CurrentSceneIndex = move(state.CurrentSceneIndex, at);
     RenumberHistory(state.History, move, at);
     if (activeTab >= 0 && activeTab < TabSlotCount)
-        state.TabSceneIndex[activeTab] = move(state.TabSceneIndex[activeTab], at);
+        state.Documents[size_t(activeTab)].SceneIndex =
+            move(state.Documents[size_t(activeTab)].SceneIndex, at);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ void RenumberHistory(NavigationHistory& history, qint16 (*move)(qint16, int), in
 
 // The operations on the active file's scenes, with everything that points into
 // CurrentScenes kept in step: CurrentSceneIndex, the active history, the
-// active tab's TabSceneIndex entry and the revert copy. The widgets are the
+// active document's SceneIndex entry and the revert copy. The widgets are the
 // caller's to refresh, once, afterwards.
 bool InsertScene(AppState& state, int activeTab, int at, const Scene& scene);
 bool RemoveScene(AppState& state, int activeTab, int at);

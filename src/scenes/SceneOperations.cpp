@@ -38,7 +38,7 @@ void frmMain::mnuNewScene_Click()
     AppendingScene = true;
     OpenEditPanel({.Use = PanelUse::NameScene, .Text = QString()});
     PictureListWindow->PreviewSelection();
-    TabSceneIndex[FileTabs->currentIndex()] = CurrentSceneIndex;
+    Documents[size_t(FileTabs->currentIndex())].SceneIndex = CurrentSceneIndex;
 }
 
 void frmMain::cmdSaveScene_Click()
@@ -83,7 +83,7 @@ void frmMain::cmdSaveScene_Click()
     ShowInformationText();
     lstSceneNames->setFocus();
     const int tab = FileTabs->currentIndex();
-    TabSceneIndex[tab] = CurrentSceneIndex;
+    Documents[size_t(tab)].SceneIndex = CurrentSceneIndex;
     // A new file's first scene is its saved state until the first save.
     if (CurrentSceneIndex == 0 && IsNeverSavedFile(DialogFileName))
         StoreTabSavedScenes(*this, tab);
@@ -122,7 +122,7 @@ void frmMain::mnuCopyScene_Click()
 {
     DuplicatingScene = true;
     mnuNewScene_Click();
-    TabSceneIndex[FileTabs->currentIndex()] = CurrentSceneIndex;
+    Documents[size_t(FileTabs->currentIndex())].SceneIndex = CurrentSceneIndex;
 }
 
 void frmMain::mnuDeleteScene_Click()
@@ -144,7 +144,7 @@ void frmMain::mnuDeleteScene_Click()
     const int tab = FileTabs->currentIndex();
     RemoveScene(*this, tab, at);
     // The saved copy follows, so Revert finds each scene's own saved state.
-    FollowRemove(TabSavedScenes[tab], at);
+    FollowRemove(Documents[size_t(tab)].Saved, at);
     RevertScenes = CurrentScenes;
     delete lstSceneNames->takeItem(at);
     lstSceneNames->setCurrentRow(CurrentSceneIndex);

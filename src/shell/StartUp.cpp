@@ -66,7 +66,10 @@ void frmMain::ResetFilesAndDefaults()
     OpenDialogFolder = home + QStringLiteral("/zvqs");
     TwipsPerPixelX = qint16(Plat.TwipsPerPixel());
     Timer4->start(500);
-    TabSceneIndex.fill(0);
+    for (ProjectDocument& doc : Documents) {
+        doc.SceneIndex = 0;
+        doc.Scenes = SceneTable();
+    }
     NewFileCount = 0;
 
     // 9: back to the no-file tab strip.
@@ -166,7 +169,8 @@ void frmMain::ResetEmptyCanvas()
 
     CurrentScenes = SceneTable{FreshScene()};
     OpenFilePaths = QStringList{QString()};
-    TabSwapNames.fill(QString());
+    for (ProjectDocument& doc : Documents)
+        doc.SwapName.clear();
     History.EmptyTabCopies();
     Scene& s = CurrentScenes[0];
     s.HorizMax = qint16(hsbMovePicHoriz->maximum());

@@ -563,13 +563,14 @@ public:
     void AddFileTab(const QString& caption);
     void RemoveFileTab(int k);
     void RestoreTabScene();
-    bool SaveActiveToSwap(const QString& p, const QString& q);
-    void LoadActiveSwap();
-    QString SwapPathNear(const QString& projectPath, int tab) const;
+    // The active document (tab `active`) keeps its scenes in its slot, and
+    // its crash copy is written; the window's names become nextName.
+    void LeaveActiveDocument(int active, const QString& nextName);
+    // The active tab's document comes back from its slot onto the window.
+    void EnterActiveDocument();
     void AssignSwapName(int tab, const QString& projectPath);
     // The read table becomes the active file's scenes, and the list shows it.
     void TakeReadScenes(const quorvane::ReadResult& read);
-    bool ReadSwapInto(const QString& swapPath, quorvane::ReadResult& read);
     // Start-up's swap-file step: the first start moves an earlier run's swap
     // files into a recovery folder and tells the user; a later run (the last
     // file closed) deletes this run's own.
@@ -583,10 +584,11 @@ public:
     std::unique_ptr<quorvane::SwapFiles> Swaps;
     std::unique_ptr<quorvane::CrashCopyKeeper> CrashCopies;
     void KeepCrashCopies();
+    // A document whose crash copy name another program took gets a new one.
+    void RenameCrashCopy(const QString& lostName);
 
     // ---- documents: saving and closing ----------------------------------------
-    // Swap writes go into the program folder and never ask for a name.
-    bool SaveFile(quorvane::SaveTarget target = quorvane::SaveTarget::Named);
+    bool SaveFile();
     void SaveFileAs();
     void CloseFile();
 
@@ -645,14 +647,15 @@ private:
     // ---- documents: the steps of OpenFile -------------------------------------
     enum class OpenOutcome { Refused, Registered, Read };
     OpenOutcome BringFileIn(const quorvane::OpenRequest& request);
-    std::optional<QString> AskPathToOpen();           // none when the dialog is cancelled
-    bool AcceptOpen(const QString& path, bool swap);  // says why when it refuses
+    std::optional<QString> AskPathToOpen();  // none when the dialog is cancelled
+    bool AcceptOpen(const QString& path);    // says why when it refuses
     bool ReadProjectToOpen(const QString& path, quorvane::ReadResult& read);
     // False when the active tab's swap file could not be written.
     bool RegisterOpenedFile(const QString& path, bool newFile);
     void ShowOpenedFile(const quorvane::ReadResult& read);
-    // New File: its tab (false when the open file's swap could not be
-    // written), then the cleared canvas and lists.
+    // The scenes read become the window's: list, first scene, canvas.
+    void ShowDocumentScenes(const quorvane::ReadResult& read);
+    // New File: its tab, then the cleared canvas and lists.
     bool StartNewFileTab();
     void ClearForNewFile();
 
@@ -660,8 +663,8 @@ private:
     enum class SaveNaming { Chosen, Cancelled, Refused };
     // The save dialog and its checks; on Chosen the dialog's FileName is the name.
     SaveNaming AskSaveName(int active);
-    bool WriteActiveScenes(bool toSwap);  // false, after saying why, when it failed
-    bool SaveFailed();                    // the failure exit: commands back, pointer normal
+    bool WriteActiveScenes();  // false, after saying why, when it failed
+    bool SaveFailed();         // the failure exit: commands back, pointer normal
 
     // ---- shell: the steps of StartUp ------------------------------------------
     void HideViewerControls();

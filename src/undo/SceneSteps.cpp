@@ -206,7 +206,7 @@ void ShapeStep::Insert(const SceneTable& revert, const SceneTable& saved, qint16
         InsertScene(s, Change.ActiveTab, Change.At, Change.Record);
     s.RevertScenes = revert;
     if (Change.ActiveTab >= 0 && Change.ActiveTab < TabSlotCount)
-        s.TabSavedScenes[Change.ActiveTab] = saved;
+        s.Documents[size_t(Change.ActiveTab)].Saved = saved;
     s.CurrentSceneIndex = shown;
 }
 
@@ -216,7 +216,7 @@ void ShapeStep::Remove(const SceneTable& revert, const SceneTable& saved, qint16
     RemoveScene(s, Change.ActiveTab, Change.At);
     s.RevertScenes = revert;
     if (Change.ActiveTab >= 0 && Change.ActiveTab < TabSlotCount)
-        s.TabSavedScenes[Change.ActiveTab] = saved;
+        s.Documents[size_t(Change.ActiveTab)].Saved = saved;
     s.CurrentSceneIndex = shown;
 }
 

@@ -143,7 +143,8 @@ void frmMain::TakeUndoLook()
     const int tab = ActiveTab;
     LastUndoLook.Scenes = CurrentScenes;
     LastUndoLook.Revert = RevertScenes;
-    LastUndoLook.Saved = tab >= 0 && tab < TabSlotCount ? TabSavedScenes[tab] : SceneTable();
+    LastUndoLook.Saved =
+        tab >= 0 && tab < TabSlotCount ? Documents[size_t(tab)].Saved : SceneTable();
     LastUndoLook.Shown = CurrentSceneIndex;
     LastUndoLook.Paths = OpenFilePaths;
     LastUndoLook.Tab = tab;
@@ -221,7 +222,7 @@ void frmMain::RecordUndoStep(const QString& commandName)
         change.RevertBefore = LastUndoLook.Revert;
         change.RevertAfter = RevertScenes;
         change.SavedBefore = LastUndoLook.Saved;
-        change.SavedAfter = TabSavedScenes[tab];
+        change.SavedAfter = Documents[size_t(tab)].Saved;
         change.ShownBefore = LastUndoLook.Shown;
         change.ShownAfter = CurrentSceneIndex;
         // Records the same command changed besides (showing the next scene
@@ -280,7 +281,7 @@ void frmMain::ShowSteppedScene(int scene)
     CurrentSceneIndex = qint16(qBound(0, scene, int(CurrentScenes.size()) - 1));
     FillSceneList();
     lstSceneNames->setCurrentRow(CurrentSceneIndex);
-    TabSceneIndex[FileTabs->currentIndex()] = CurrentSceneIndex;
+    Documents[size_t(FileTabs->currentIndex())].SceneIndex = CurrentSceneIndex;
     ShowScene();
     ShowInformationText();
 }

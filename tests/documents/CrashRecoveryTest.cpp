@@ -8,6 +8,7 @@
 
 #include "DocumentsFixture.h"
 #include "TestRegistry.h"
+#include "documents/SwapFiles.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -193,36 +194,40 @@ private slots:
         QCOMPARE(first.TableNames(), QStringList{"Inlet"});
     }
 
-    // A swap file holds what this run wrote, or it is not read: bytes another
-    // program put there never become a tab's scenes, and the file is left to
-    // it; the tab shows its file as last saved and takes a name of its own.
-    void aSwapFileAnotherProgramWroteIsNeverRead()
+    // A file another program put where a tab's crash copy goes is never
+    // read and never replaced: the tab keeps its edits in memory, and its
+    // copy goes under a name of its own.
+    void aSwapFileAnotherProgramWroteIsNeverReadNorReplaced()
     {
         DocumentsFixture f;
         const QString pump = f.Project("zvqs/pump.zvq", {"Inlet", "Motor"});
         f.Open(pump);
         f.W().CurrentScenes[1].Information = QStringLiteral("unsaved edit");
         f.Open(f.Project("zvqs/fan.zvq", {"Blades"}));
+        f.W().Swaps->Settle();
         Scene intruder;
         intruder.SceneName = QStringLiteral("Intruder");
         QVERIFY(WriteProjectFile(f.Folder.File("pump_temp.bak"), {intruder}, 1, 15).Ok);
         const QByteArray theirs = f.Folder.Read("pump_temp.bak");
 
         f.ClickTab(0);
-        QCOMPARE(f.Plat.Messages,
-                 (QStringList{"Cannot open " + f.Folder.File("pump_temp.bak")
-                                  + "\r\nwritten by another program",
-                              "Swap file missing. Loading previously saved version."}));
+        QCOMPARE(f.Plat.Messages, QStringList());
         QCOMPARE(f.TableNames(), (QStringList{"Inlet", "Motor"}));
-        QCOMPARE(f.W().CurrentScenes[1].Information, QStringLiteral("zvqs/pump.zvq:Motor"));
-        QCOMPARE(f.Folder.Read("pump_temp.bak"), theirs);
-        QCOMPARE(f.W().TabSwapNames[0], QStringLiteral("pump_2_temp.bak"));
+        QCOMPARE(f.W().CurrentScenes[1].Information, QStringLiteral("unsaved edit"));
 
-        // Switching away and back uses the new name; closing leaves theirs.
+        // Leaving the tab copies it: not over their file, under a new name.
         f.ClickTab(1);
-        f.ClickTab(0);
-        QCOMPARE(f.Plat.Messages.size(), 2);
-        QCOMPARE(f.TableNames(), (QStringList{"Inlet", "Motor"}));
+        f.W().Swaps->Settle();
+        QCoreApplication::processEvents();
+        f.W().Swaps->Settle();
+        QCOMPARE(f.Folder.Read("pump_temp.bak"), theirs);
+        QCOMPARE(f.W().Documents[0].SwapName, QStringLiteral("pump_2_temp.bak"));
+        QCOMPARE(ReadProjectFile(f.Folder.File("pump_2_temp.bak"), f.Folder.Path())
+                     .Scenes[1]
+                     .Information,
+                 QStringLiteral("unsaved edit"));
+        QCOMPARE(f.Plat.Messages, QStringList());
+
         f.Plat.Answers = {Platform::Answer::Ok, Platform::Answer::Ok};
         f.W().CloseFile();
         f.W().CloseFile();
@@ -259,6 +264,7 @@ private slots:
             QVERIFY(w.OpenFile());
             w.CurrentScenes[0].Information = QStringLiteral("unsaved edit");
             QVERIFY(w.OpenFile());
+            w.Swaps->Settle();
             QCOMPARE(f.Folder.Read("pump_temp.bak").isEmpty(), false);
         }
         QVERIFY(f.Folder.Exists("pump_temp.bak"));

@@ -3,6 +3,7 @@
 
 #include "DocumentsFixture.h"
 #include "TestRegistry.h"
+#include "documents/SwapFiles.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -26,7 +27,7 @@ private slots:
         QCOMPARE(w.CurrentSceneIndex, qint16(0));
         QVERIFY(w.mnuSaveProject->isEnabled() && w.lstSceneNames->isEnabled());
         QVERIFY(!w.cmdBack->isEnabled());
-        QCOMPARE(w.TabSavedScenes[0], w.CurrentScenes);
+        QCOMPARE(w.Documents[0].Saved, w.CurrentScenes);
         // The tab's swap name is taken at once; nothing is written to it yet.
         QCOMPARE(f.SwapFiles(), QStringList{"pump_temp.bak"});
         QCOMPARE(f.Folder.Read("pump_temp.bak"), QByteArray());
@@ -36,7 +37,8 @@ private slots:
         QCOMPARE(f.Tabs(), (QStringList{"pump", "fan"}));
         QCOMPARE(w.FileTabs->currentIndex(), 1);
         QCOMPARE(f.TableNames(), QStringList{"Blades"});
-        // The first file's scenes, unsaved edit included, went to its swap file.
+        // The first file's scenes, unsaved edit included, went to its crash copy.
+        w.Swaps->Settle();
         const ReadResult swap = ReadProjectFile(f.Folder.File("pump_temp.bak"), f.Folder.Path());
         QVERIFY(swap.Ok());
         QCOMPARE(swap.Scenes[1].Information, QStringLiteral("unsaved edit"));
@@ -203,23 +205,40 @@ private slots:
         QVERIFY(!f.Folder.Exists("plans.bak"));
     }
 
-    // The saved version that stands in for a lost swap file is copied through
-    // the safe write: a link planted in the swap file's place is replaced.
-    void aLostSwapIsReplacedByTheSavedVersionNotWrittenThroughALink()
+    // A waiting tab's scenes stay in memory, never only in its swap file:
+    // whatever happens to that file meanwhile, the tab comes back with its
+    // edits and nothing is asked, and its next crash copy is written in the
+    // file's place, never through a link.
+    void aSwitchNeverReadsTheSwapFile_data()
     {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("deleted") << false;
+        QTest::newRow("replaced by a link") << true;
+    }
+    void aSwitchNeverReadsTheSwapFile()
+    {
+        QFETCH(bool, link);
         DocumentsFixture f;
+        frmMain& w = f.W();
         f.Open(f.Project("zvqs/pump.zvq", {"p0"}));
+        w.CurrentScenes[0].Information = QStringLiteral("unsaved edit");
         f.Open(f.Project("zvqs/fan.zvq", {"f0"}));
+        w.Swaps->Settle();
         QFile::remove(f.Folder.File("pump_temp.bak"));
-        QVERIFY(QFile::link(f.Folder.File("gone/pump_temp.bak"), f.Folder.File("pump_temp.bak")));
+        if (link)
+            QVERIFY(
+                QFile::link(f.Folder.File("gone/pump_temp.bak"), f.Folder.File("pump_temp.bak")));
         f.ClickTab(0);
-        QCOMPARE(f.Plat.Messages,
-                 QStringList{"Swap file missing. Loading previously saved version."});
+        QCOMPARE(f.Plat.Messages, QStringList());
         QCOMPARE(f.TableNames(), QStringList{"p0"});
+        QCOMPARE(w.CurrentScenes[0].Information, QStringLiteral("unsaved edit"));
+
+        f.ClickTab(1);
+        w.Swaps->Settle();
         QVERIFY(!QFileInfo(f.Folder.File("pump_temp.bak")).isSymLink());
         QCOMPARE(
-            ReadProjectFile(f.Folder.File("pump_temp.bak"), f.Folder.Path()).Scenes[0].SceneName,
-            QStringLiteral("p0"));
+            ReadProjectFile(f.Folder.File("pump_temp.bak"), f.Folder.Path()).Scenes[0].Information,
+            QStringLiteral("unsaved edit"));
         QVERIFY(!f.Folder.Exists("gone"));
     }
 
@@ -238,40 +257,6 @@ private slots:
         QCOMPARE(f.TableNames(), QStringList{"second"});
         QCOMPARE(w.CurrentScenes[0].Information, QStringLiteral("two edited"));
         QCOMPARE(f.SwapFiles(), (QStringList{"pump_2_temp.bak", "pump_temp.bak"}));
-    }
-
-    void missingSwapOfASavedFileLoadsTheSavedVersion()
-    {
-        DocumentsFixture f;
-        frmMain& w = f.W();
-        f.Open(f.Project("zvqs/pump.zvq", {"p0"}));
-        w.CurrentScenes[0].Information = QStringLiteral("lost with the swap file");
-        f.Open(f.Project("zvqs/fan.zvq", {"f0"}));
-        QFile::remove(f.Folder.File("pump_temp.bak"));
-        f.ClickTab(0);
-        QCOMPARE(f.Plat.Messages,
-                 QStringList{"Swap file missing. Loading previously saved version."});
-        QCOMPARE(f.TableNames(), QStringList{"p0"});
-        QCOMPARE(w.CurrentScenes[0].Information, QStringLiteral("zvqs/pump.zvq:p0"));
-        QCOMPARE(f.Tabs(), (QStringList{"pump", "fan"}));
-    }
-
-    void missingSwapOfANewFileClosesIt()
-    {
-        DocumentsFixture f;
-        frmMain& w = f.W();
-        w.NewFile();
-        QCOMPARE(f.Tabs(), QStringList{"New1"});
-        f.Open(f.Project("zvqs/fan.zvq", {"f0"}));
-        QVERIFY(f.SwapFiles().contains("New1_temp.bak"));
-        QFile::remove(f.Folder.File("New1_temp.bak"));
-        f.ClickTab(0);
-        QCOMPARE(
-            f.Plat.Messages,
-            QStringList{"An error has occured. Cannot find swap file. This file must be closed."});
-        QCOMPARE(f.Tabs(), QStringList{"fan"});
-        QCOMPARE(f.TableNames(), QStringList{"f0"});
-        QCOMPARE(w.OpenFilePaths.size(), 2);
     }
 
     void tutorialOpensLockedForSaving()

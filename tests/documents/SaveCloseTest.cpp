@@ -2,6 +2,7 @@
 
 #include "DocumentsFixture.h"
 #include "TestRegistry.h"
+#include "documents/SwapFiles.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -71,7 +72,7 @@ private slots:
         QCOMPARE(f.Tabs().last(), QStringLiteral("Boil~m"));
         QCOMPARE(w.OpenFilePaths[1], good);
         QCOMPARE(NamesIn(good, f.Folder.Path()), QStringList{"first"});
-        QCOMPARE(w.TabSavedScenes[1], w.CurrentScenes);
+        QCOMPARE(w.Documents[1].Saved, w.CurrentScenes);
         // The next save writes without asking (the platform fails on any dialog).
         w.CurrentScenes[0].Information = QStringLiteral("second save");
         w.cmdSave->click();
@@ -162,20 +163,29 @@ private slots:
         QVERIFY(!f.Plat.Busy);
     }
 
-    void aSwapFileThatCannotBeWrittenKeepsTheTab()
+    // A crash copy that cannot be written keeps nobody from switching: the
+    // scenes stay in memory, and the copy goes under a name of its own.
+    void aCrashCopyThatCannotBeWrittenLosesNothing()
     {
         DocumentsFixture f;
         frmMain& w = f.W();
         f.Open(f.Project("zvqs/a.zvq", {"a0"}));
         f.Open(f.Project("zvqs/b.zvq", {"b0"}));
         w.CurrentScenes[0].Information = QStringLiteral("b edited");
-        // The swap file cannot be written: a folder stands in its place.
+        // A folder stands where b's copy goes.
         QFile::remove(f.Folder.File("b_temp.bak"));
         QDir().mkpath(f.Folder.File("b_temp.bak"));
         f.ClickTab(0);
-        QCOMPARE(f.Plat.Messages.size(), 1);
-        QVERIFY(f.Plat.Messages[0].startsWith(QStringLiteral("Cannot save ")));
-        QCOMPARE(w.FileTabs->currentIndex(), 1);
+        QCOMPARE(f.Plat.Messages, QStringList());
+        QCOMPARE(w.FileTabs->currentIndex(), 0);
+        QCOMPARE(f.TableNames(), QStringList{"a0"});
+        w.Swaps->Settle();
+        QCoreApplication::processEvents();
+        w.Swaps->Settle();
+        QCOMPARE(
+            ReadProjectFile(f.Folder.File("b_2_temp.bak"), f.Folder.Path()).Scenes[0].Information,
+            QStringLiteral("b edited"));
+        f.ClickTab(1);
         QCOMPARE(f.TableNames(), QStringList{"b0"});
         QCOMPARE(w.CurrentScenes[0].Information, QStringLiteral("b edited"));
     }

@@ -33,28 +33,9 @@ QString Project(const TestFolder& folder, const QString& relative, const QString
     return path;
 }
 
-QStringList SceneNames(const QString& path, const QString& home)
-{
-    QStringList names;
-    const ReadResult read = ReadProjectFile(path, home);
-    if (read.Ok())
-        for (const Scene& s : read.Scenes)
-            names << s.SceneName;
-    return names;
-}
-
 QStringList SwapFiles(const TestFolder& folder)
 {
     return QDir(folder.Path()).entryList({QStringLiteral("*_temp.bak")}, QDir::Files);
-}
-
-// The swap file whose scenes are these, if any.
-QString SwapHolding(const TestFolder& folder, const QStringList& names)
-{
-    for (const QString& name : SwapFiles(folder))
-        if (SceneNames(folder.File(name), folder.Path()) == names)
-            return name;
-    return QString();
 }
 
 bool WaitFor(const std::function<bool()>& done, int ms)
@@ -80,8 +61,8 @@ class TwoRunsTest : public QObject {
 private slots:
     // Editor A opens wa/p.zvq; editor B opens wb/p.zvq and wb/r.zvq, so both
     // have a tab p. A's tab holds its swap name from the moment it gets it,
-    // so B's tab p takes another, and B's scenes never land where A writes
-    // (or reads) its own.
+    // so B's tab p takes another, and B's crash copies never land where A
+    // writes its own.
     void twoRunsNeverShareASwapFile()
     {
         TestFolder folder;
@@ -102,29 +83,25 @@ private slots:
         QCOMPARE(folder.Read("p_temp.bak"), QByteArray());  // taken, nothing unsaved yet
 
         StartEditor(b, folder, {bp, br});
-        QString bSwap;
         QVERIFY2(WaitFor(
                      [&] {
-                         bSwap = SwapHolding(folder, {"B one"});
-                         return !bSwap.isEmpty();
+                         return SwapFiles(folder)
+                                == QStringList{"p_2_temp.bak", "p_temp.bak", "r_temp.bak"};
                      },
                      20000),
-                 "editor B never wrote its tab p into a swap file");
-        QCOMPARE(bSwap, QStringLiteral("p_2_temp.bak"));
-        QCOMPARE(folder.Read("p_temp.bak"), QByteArray());
+                 "editor B took no swap names of its own for its tabs");
         QCOMPARE(a.state(), QProcess::Running);
         QCOMPARE(b.state(), QProcess::Running);
 
-        // Both are killed: B's work is recovered under its own name, and
-        // A's name, never written, holds nothing to recover.
+        // Both are killed: the names, never written (nothing was unsaved),
+        // hold nothing to recover and go.
         for (QProcess* p : {&a, &b}) {
             ::kill(pid_t(p->processId()), SIGKILL);
             QVERIFY(p->waitForFinished());
         }
         const SwapRecovery r = RecoverSwapFiles(folder.Path(), QDateTime::currentDateTime());
         QCOMPARE(r.Kept, QStringList());
-        QCOMPARE(r.Moved, QStringList{r.Folder + "/p_2.zvq"});
-        QCOMPARE(SceneNames(r.Folder + "/p_2.zvq", folder.Path()), QStringList{"B one"});
+        QCOMPARE(r.Moved, QStringList());
         QCOMPARE(SwapFiles(folder), QStringList());
     }
 };

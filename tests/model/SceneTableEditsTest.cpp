@@ -42,8 +42,9 @@ AppState State(const QString& names, qint16 current, const QList<qint16>& visite
     for (qint16 v : visited)
         UpdateHistory(st.History, b, true, false, false, HistoryMode::Active, 0, v);
     st.CurrentSceneIndex = current;
-    st.TabSceneIndex.fill(7);  // other tabs' entries point into other files
-    st.TabSceneIndex[2] = current;
+    for (ProjectDocument& doc : st.Documents)
+        doc.SceneIndex = 7;  // other tabs' entries point into other files
+    st.Documents[2].SceneIndex = current;
     return st;
 }
 
@@ -214,7 +215,7 @@ private slots:
         QFETCH(QString, revertAfter);
         QCOMPARE(Names(st.CurrentScenes), namesAfter);
         QCOMPARE(int(st.CurrentSceneIndex), currentAfter);
-        QCOMPARE(int(st.TabSceneIndex[2]), currentAfter);
+        QCOMPARE(int(st.Documents[2].SceneIndex), currentAfter);
         QCOMPARE(Visited(st.History), visitedAfter);
         QCOMPARE(Names(st.RevertScenes), revertAfter);
         // The history keeps its shape; other tabs keep theirs.
@@ -222,8 +223,8 @@ private slots:
         QCOMPARE(st.History.HistoryPosition, before.HistoryPosition);
         QCOMPARE(st.History.HistoryScenes.size(), before.HistoryScenes.size());
         QCOMPARE(st.History.HistoryScenes[0], qint16(0));
-        QCOMPARE(int(st.TabSceneIndex[1]), 7);
-        QCOMPARE(int(st.TabSceneIndex[3]), 7);
+        QCOMPARE(int(st.Documents[1].SceneIndex), 7);
+        QCOMPARE(int(st.Documents[3].SceneIndex), 7);
     }
 
     void aRefusedEditMovesNothing()

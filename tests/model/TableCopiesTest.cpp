@@ -18,6 +18,14 @@ class TableCopiesTest : public QObject {
         return t;
     }
 
+    static QList<SceneTable> SavedCopies(const AppState& st)
+    {
+        QList<SceneTable> copies;
+        for (const ProjectDocument& doc : st.Documents)
+            copies << doc.Saved;
+        return copies;
+    }
+
 private slots:
     void freshSceneHasOneElementPerArray()
     {
@@ -59,7 +67,7 @@ private slots:
         st.OpenFilePaths = QStringList(10, QString());
         st.OpenFilePaths[slot] = slotPath;
         StoreTabSavedScenes(st, slot);
-        QCOMPARE(st.TabSavedScenes[slot] == st.CurrentScenes, copied);
+        QCOMPARE(st.Documents[size_t(slot)].Saved == st.CurrentScenes, copied);
     }
 
     void copiesAreDeep()
@@ -69,28 +77,28 @@ private slots:
         st.CurrentScenes[0].ResetArrowArrays(2);
         StoreTabSavedScenes(st, 1);
         st.CurrentScenes[0].ArrowText[1] = QStringLiteral("changed");
-        QCOMPARE(st.TabSavedScenes[1][0].ArrowText[1], QString());
+        QCOMPARE(st.Documents[1].Saved[0].ArrowText[1], QString());
         LoadRevertFromTab(st, 1);
-        QCOMPARE(st.RevertScenes, st.TabSavedScenes[1]);
+        QCOMPARE(st.RevertScenes, st.Documents[1].Saved);
     }
 
     void shiftMovesLaterSlotsDown()
     {
         AppState st;
         for (int k = 0; k < TabSlotCount; ++k)
-            st.TabSavedScenes[k] = Named(QStringLiteral("slot%1-").arg(k));
-        const auto before = st.TabSavedScenes;
+            st.Documents[size_t(k)].Saved = Named(QStringLiteral("slot%1-").arg(k));
+        const auto before = SavedCopies(st);
         ShiftTabSavedScenes(st, 2);
-        QCOMPARE(st.TabSavedScenes[0], before[0]);
-        QCOMPARE(st.TabSavedScenes[1], before[1]);
+        QCOMPARE(st.Documents[0].Saved, before[0]);
+        QCOMPARE(st.Documents[1].Saved, before[1]);
         for (int j = 2; j <= 8; ++j)
-            QCOMPARE(st.TabSavedScenes[j], before[j + 1]);
-        QCOMPARE(st.TabSavedScenes[9], before[9]);
-        QCOMPARE(st.TabSavedScenes[8], st.TabSavedScenes[9]);
+            QCOMPARE(st.Documents[size_t(j)].Saved, before[j + 1]);
+        QCOMPARE(st.Documents[9].Saved, before[9]);
+        QCOMPARE(st.Documents[8].Saved, st.Documents[9].Saved);
 
-        const auto again = st.TabSavedScenes;
+        const auto again = SavedCopies(st);
         ShiftTabSavedScenes(st, 9);
-        QCOMPARE(st.TabSavedScenes, again);
+        QCOMPARE(SavedCopies(st), again);
     }
 };
 

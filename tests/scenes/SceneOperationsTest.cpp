@@ -86,7 +86,8 @@ struct ScenesFixture : DocumentsFixture {
                 && w.History.HistoryPosition <= w.History.HistoryCount);
         QCOMPARE(w.cmdBack->isEnabled(), w.History.HistoryPosition >= 2);
         const int tab = w.FileTabs->currentIndex();
-        QVERIFY(w.TabSceneIndex[tab] >= 0 && w.TabSceneIndex[tab] < n);
+        QVERIFY(w.Documents[size_t(tab)].SceneIndex >= 0
+                && w.Documents[size_t(tab)].SceneIndex < n);
     }
 };
 
@@ -117,7 +118,7 @@ private slots:
         QCOMPARE(f.ListNames(), QStringList{"Intro"});
         QCOMPARE(w.CurrentScenes[0].PicName, f.Holder());
         QVERIFY(w.mnuNewScene->isEnabled());
-        QCOMPARE(w.TabSavedScenes[1], w.CurrentScenes);  // a never-saved file's first scene
+        QCOMPARE(w.Documents[1].Saved, w.CurrentScenes);  // a never-saved file's first scene
         QVERIFY(f.History().isEmpty());
         f.CheckInStep();
 
@@ -208,13 +209,17 @@ private slots:
         f.CheckInStep();
 
         // Close and reopen: what was built is on disk.
-        const SceneTable saved = w.TabSavedScenes[1];
+        const SceneTable saved = w.Documents[1].Saved;
         f.Plat.Answers = {Answer::Ok};
         w.mnuCloseFile->trigger();
         QVERIFY(f.Open(built));
         QCOMPARE(f.ListNames(),
                  (QStringList{"Main valve", "Pump room", "3rd view", "Main valve copy"}));
-        QCOMPARE(w.CurrentScenes, saved);
+        // As written: the file spells out what memory leaves empty (an unset mark).
+        QCOMPARE(w.CurrentScenes,
+                 ReadProjectFileBytes(ProjectFileBytes(saved, int(saved.size()), w.TwipsPerPixelX),
+                                      f.Folder.Path())
+                     .Scenes);
         QCOMPARE(w.CurrentScenes[0].CheckBox, QStringLiteral("True"));
         QVERIFY(f.Plat.AllUsed());
     }

@@ -26,7 +26,7 @@ AppState Opened(int n)
     for (int i = 0; i < n; ++i)
         s.CurrentScenes << Named(QStringLiteral("s%1").arg(i));
     s.RevertScenes = s.CurrentScenes;
-    s.TabSavedScenes[0] = s.CurrentScenes;
+    s.Documents[0].Saved = s.CurrentScenes;
     return s;
 }
 
@@ -37,7 +37,7 @@ struct Tables {
 
 Tables Of(const AppState& s)
 {
-    return {s.CurrentScenes, s.RevertScenes, s.TabSavedScenes[0]};
+    return {s.CurrentScenes, s.RevertScenes, s.Documents[0].Saved};
 }
 
 // The editing commands as the window makes them: change the state, then push
@@ -85,7 +85,7 @@ public:
         c.Record = State.CurrentScenes[at];
         c.OnlyScene = State.CurrentScenes.size() == 1;
         QVERIFY(RemoveScene(State, 0, at));
-        FollowRemove(State.TabSavedScenes[0], at);
+        FollowRemove(State.Documents[0].Saved, at);
         State.RevertScenes = State.CurrentScenes;
         Push(std::move(c), QStringLiteral("Delete Scene"));
     }
@@ -96,7 +96,7 @@ public:
         c.What = kind;
         c.At = at;
         c.RevertBefore = State.RevertScenes;
-        c.SavedBefore = State.TabSavedScenes[0];
+        c.SavedBefore = State.Documents[0].Saved;
         c.ShownBefore = State.CurrentSceneIndex;
         return c;
     }
@@ -104,7 +104,7 @@ public:
     void Push(ShapeChange c, const QString& text)
     {
         c.RevertAfter = State.RevertScenes;
-        c.SavedAfter = State.TabSavedScenes[0];
+        c.SavedAfter = State.Documents[0].Saved;
         c.ShownAfter = State.CurrentSceneIndex;
         Stacks.Push(0, std::make_unique<ShapeStep>(Target, text, std::move(c)));
     }
@@ -210,7 +210,7 @@ private slots:
         {
             AppState state = Opened(3);
             state.RevertScenes[0].Information = QStringLiteral("as saved");
-            state.TabSavedScenes[0][0].Information = QStringLiteral("on disk");
+            state.Documents[0].Saved[0].Information = QStringLiteral("on disk");
             state.CurrentSceneIndex = 0;
             FileUndoStacks stacks;
             Editor e(state, stacks);

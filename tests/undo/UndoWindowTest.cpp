@@ -486,18 +486,13 @@ private slots:
         p.setProcessEnvironment(folder.ProgramEnvironment());
         p.start(QStringLiteral(QUORVANE_EXE), arguments);
         QVERIFY(p.waitForStarted(20000));
-        // Each file opened after the first leaves the one before in its swap
-        // file: nine written swap files mean the tenth file is open (its own
-        // name is reserved by an empty file).
+        // Each open file reserves its swap name at once: ten names mean the
+        // tenth file is open.
         const QDir home(folder.Path());
-        auto written = [&] {
-            int n = 0;
-            for (const QFileInfo& file :
-                 home.entryInfoList({QStringLiteral("*_temp.bak")}, QDir::Files))
-                n += file.size() > 0;
-            return n;
+        auto reserved = [&] {
+            return home.entryInfoList({QStringLiteral("*_temp.bak")}, QDir::Files).size();
         };
-        QTRY_COMPARE_WITH_TIMEOUT(written(), 9, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(reserved(), 10, 30000);
         // The event loop then runs, and waits (on the eleventh file's message).
         QTest::qWait(1500);
         QCOMPARE(p.state(), QProcess::Running);
