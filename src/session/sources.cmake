@@ -2,3 +2,9 @@
 list(APPEND MODEL_SOURCES
   src/session/EditorSession.cpp
 )
+list(APPEND MODEL_SOURCES
+  src/session/UnsavedLook.cpp
+)
+list(APPEND APP_SOURCES
+  src/session/UnsavedState.cpp
+)

@@ -7,6 +7,7 @@
 #include "documents/CrashCopyKeeper.h"
 #include "documents/RunLock.h"
 #include "documents/SwapFiles.h"
+#include "session/UnsavedLook.h"
 #include "ui/frmPictureList.h"
 #include "ui/frmSearchList.h"
 #include "undo/UndoStacks.h"
@@ -40,6 +41,7 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
     BuildCommandTable();
     StartTrace("side windows and handlers");
     KeepCrashCopies();
+    WatchUnsavedState();
     StartUp();
     TakeUndoLook();  // start-up's scenes are no edit
 }

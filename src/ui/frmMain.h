@@ -41,6 +41,7 @@ class CrashCopyKeeper;
 class FileUndoStacks;
 class RunLock;
 class SwapFiles;
+class UnsavedLook;
 }  // namespace quorvane
 class frmSearchList;
 class QKeyEvent;
@@ -584,6 +585,12 @@ public:
     std::unique_ptr<quorvane::SwapFiles> Swaps;
     std::unique_ptr<quorvane::CrashCopyKeeper> CrashCopies;
     void KeepCrashCopies();
+    // The title ("pump.zvq* - Quorvane") and the tabs' tool tips say which
+    // files have unsaved changes.
+    std::unique_ptr<quorvane::UnsavedLook> Unsaved;
+    void WatchUnsavedState();
+    void ShowUnsavedState();
+    bool DocumentUnsaved(int tab);
     // A document whose crash copy name another program took gets a new one.
     void RenameCrashCopy(const QString& lostName);
 

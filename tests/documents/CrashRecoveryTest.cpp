@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "DocumentsFixture.h"
+#include "SpinUntil.h"
 #include "TestRegistry.h"
 #include "documents/SwapFiles.h"
 
@@ -18,23 +19,6 @@ namespace {
 QStringList RecoveryFolders(const TestFolder& folder)
 {
     return QDir(folder.File("recovered")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-}
-
-// Runs a real event loop, as the program's is, until done or the time is up.
-// (QTest's waits never let the loop block, and the crash copies are kept
-// when it is about to.)
-bool SpinUntil(const std::function<bool()>& done, int ms)
-{
-    QEventLoop loop;
-    QTimer look;
-    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    look.start(20);
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    return done();
 }
 
 }  // namespace
