@@ -86,6 +86,9 @@ void frmMain::LeaveActiveDocument(int active, const QString& nextName)
                               Documents[size_t(active)].Saved, TwipsPerPixelX});
     DialogFileName = nextName;
     ActiveFileName = nextName;
+    // The commands as an open file wants them: the tutorial's save lock
+    // stays with the tutorial.
+    SetCommandAvailability(true, true);
 }
 
 void frmMain::EnterActiveDocument()

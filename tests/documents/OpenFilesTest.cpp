@@ -279,6 +279,15 @@ private slots:
         w.Timer4_Timer();
         QVERIFY(!w.cmdSave->isEnabled() && !w.mnuSaveProject->isEnabled()
                 && !w.mnuSaveAsProject->isEnabled());
+        // The lock is the tutorial's: another tab saves again.
+        QVERIFY(f.Open(f.Project("zvqs/pump.zvq", {"p0"})));
+        QVERIFY(w.cmdSave->isEnabled() && w.mnuSaveProject->isEnabled());
+        f.ClickTab(0);
+        w.Timer4_Timer();
+        QVERIFY(!w.cmdSave->isEnabled());
+        f.ClickTab(1);
+        QVERIFY(w.cmdSave->isEnabled() && w.mnuSaveProject->isEnabled()
+                && w.mnuSaveAsProject->isEnabled());
     }
 
     void aRefusedTutorialRenamesNoTab()
