@@ -24,7 +24,7 @@ bool frmMain::QueryUnload(int endStatus)
     if ((ViewerMode && !ViewerPreview) || !FileIsOpen()) {
         if (!ViewerMode)
             LeaveHandShake();
-        DeleteMarker(QStringLiteral("busy.txt"));
+        Markers.Settle(quorvane::RunEnd::Closed);
         EndRun(endStatus);
     }
     if (Plat.MsgBox(ExitQuestion(NewLine), Platform::Buttons::OkCancel) == Platform::Answer::Ok) {

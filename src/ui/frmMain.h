@@ -32,6 +32,7 @@
 #include "search/BookletPages.h"
 #include "shell/WindowLayout.h"
 #include "undo/UndoTransaction.h"
+#include "viewer/MarkerFiles.h"
 
 class QAbstractButton;
 class QPainter;
@@ -308,11 +309,9 @@ public:
     bool QueryUnload(int endStatus = 0);
 
     // ---- viewer: hand-shake ---------------------------------------------------
+    quorvane::MarkerFiles Markers{Plat.ProgramFolder()};
     void cmdOK_Click();
     void Timer4_Timer();
-    void DeleteMarker(const QString& name) const;
-    // Returns why the marker could not be written; empty when it was.
-    QString WriteMarker(const QString& name, const QByteArray& line) const;
     void tmrTimeOut_Timer();
 
     // ---- viewer: command line, launch modes, demo navigation ------------------
@@ -342,8 +341,8 @@ public:
     // is doing.
     std::unique_ptr<quorvane::AbortGuard> AbortGuardThread;
     void StartAbortGuard();
-    // A controller's viewer shows no dialog until busy.txt is written and the
-    // count-down runs: raised while the start runs; what it held is shown
+    // A controller's viewer shows no dialog until its busy marker is written
+    // and the count-down runs: raised while the start runs; what it held is shown
     // when the start finishes.
     bool HoldStartDialogs = false;
     QList<std::function<void()>> HeldStartDialogs;
@@ -358,7 +357,8 @@ public:
     void EnterEditorMode();
     void EnterViewerMode();
     void KeepEditorLayout();
-    // Ends a controller's run from the editor: busy.txt goes, and a waiting abort is answered.
+    // Ends a controller's run from the editor: the markers as the viewer's end
+    // would leave them, a waiting abort answered.
     void LeaveHandShake();
     std::shared_ptr<ModeLayout> CaptureModeLayout() const;
     void RestoreModeLayout(const ModeLayout& layout);

@@ -1,10 +1,8 @@
 // The abort watches. On the window's thread the folder watch sees a
-// controller's abort.txt the moment it is made, not at the next half-second
+// controller's abort marker the moment it is made, not at the next half-second
 // tick of Timer4, which still looks as well and puts a lost watch back. On a
 // thread of its own, the guard ends the viewer when the window's thread is
 // too busy to answer.
-#include <QFile>
-
 #include "platform/EndOfRun.h"
 #include "ui/frmMain.h"
 #include "viewer/AbortGuard.h"
@@ -28,19 +26,18 @@ void frmMain::StartAbortGuard()
     // Long enough for an idle window to answer first, short enough that the
     // viewer is gone well within 100 ms of the marker.
     constexpr std::chrono::milliseconds grace{30};
-    const QString folder = Plat.ProgramFolder();
     AbortGuardThread = std::make_unique<quorvane::AbortGuard>(
-        folder, quorvane::RunStartNs(),
+        Plat.ProgramFolder(),
+        [markers = Markers] { return markers.AbortAskedSince(quorvane::RunStartNs()); },
         [this] {
             QMetaObject::invokeMethod(
                 this, [this] { CheckAbortMarker(); }, Qt::QueuedConnection);
         },
-        [this, folder] {
+        [this, markers = Markers] {
             // On the guard's thread: the markers as any abort leaves them,
             // then the end. Nothing of the window is touched here.
             const std::lock_guard ending(quorvane::EndOfRunLock());
-            for (const char* marker : {"TIMEOUT.txt", "abort.txt", "busy.txt"})
-                QFile::remove(folder + QLatin1Char('/') + QLatin1String(marker));
+            markers.Settle(quorvane::RunEnd::Aborted);
             Plat.EndProgram();
         },
         grace);

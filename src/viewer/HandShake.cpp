@@ -1,35 +1,22 @@
 // The marker-file hand-shake with a controlling program, and the watch timer.
-#include <QFile>
-#include <QFileInfo>
-
-#include "documents/SafeFiles.h"
-#include "platform/EndOfRun.h"
 #include "ui/frmMain.h"
 #include "viewer/FolderWatch.h"
 #include "viewer/StartTrace.h"
-
-void frmMain::DeleteMarker(const QString& name) const
-{
-    QFile::remove(Plat.ProgramFolder() + QLatin1Char('/') + name);  // a missing file is fine
-}
 
 void frmMain::cmdOK_Click()
 {
     if (ViewerPreview)
         return mnuExit_Click();  // no controller: it ends as the editor ends
-    DeleteMarker(QStringLiteral("busy.txt"));
+    Markers.Settle(quorvane::RunEnd::Confirmed);
     EndRun();
 }
 
 void frmMain::CheckAbortMarker()
 {
     // Only a controller's viewer answers its abort marker.
-    if (!ViewerMode || ViewerPreview
-        || !QFileInfo(Plat.ProgramFolder() + QStringLiteral("/abort.txt")).isFile())
+    if (!ViewerMode || ViewerPreview || !Markers.AbortAsked())
         return;
-    DeleteMarker(QStringLiteral("TIMEOUT.txt"));
-    DeleteMarker(QStringLiteral("abort.txt"));
-    DeleteMarker(QStringLiteral("busy.txt"));
+    Markers.Settle(quorvane::RunEnd::Aborted);
     cmdOK_Click();
 }
 
@@ -69,22 +56,13 @@ void frmMain::ShowWhenStarted(std::function<void()> dialog)
         dialog();
 }
 
-// busy.txt is written and the count-down runs: a dialog now waits for the
+// The busy marker is written and the count-down runs: a dialog now waits for the
 // operator while the time-out and the abort still end the viewer.
 void frmMain::ShowHeldStartDialogs()
 {
     HoldStartDialogs = false;
     for (const std::function<void()>& dialog : std::exchange(HeldStartDialogs, {}))
         dialog();
-}
-
-QString frmMain::WriteMarker(const QString& name, const QByteArray& line) const
-{
-    // Never while an end (an abort on the watch's thread) removes the markers.
-    const std::lock_guard ending(quorvane::EndOfRunLock());
-    // A link planted in the marker's place is replaced, never written through.
-    return quorvane::WriteFileSafely(Plat.ProgramFolder() + QLatin1Char('/') + name, line + "\r\n",
-                                     quorvane::LinkHandling::ReplaceLink);
 }
 
 void frmMain::tmrTimeOut_Timer()
@@ -96,7 +74,7 @@ void frmMain::tmrTimeOut_Timer()
     ++TimeOutElapsed;
     if (TimeOutElapsed >= TimeOutTicks) {
         tmrTimeOut->stop();
-        WriteMarker(QStringLiteral("TIMEOUT.txt"), "timeout");
+        Markers.Settle(quorvane::RunEnd::TimedOut);
         cmdOK_Click();
     }
 }

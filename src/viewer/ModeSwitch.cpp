@@ -1,10 +1,9 @@
 // The operator's mode key: Shift+Ctrl+Alt with a key in the scene-text box
 // switches a viewer to the editor and back. Each switch keeps the look of the
 // mode it leaves, so the way back restores that mode as it was. A
-// controller's run stays one: busy.txt stays while the editor is on, the
+// controller's run stays one: its busy marker stays while the editor is on, the
 // count-down and an abort wait for the viewer's return, and an end from the
 // editor leaves the markers as the viewer's end would.
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 
@@ -135,9 +134,5 @@ void frmMain::LeaveHandShake()
     if (!ControlledRun())
         return;
     // The controller's abort is answered as the viewer answers it.
-    if (QFileInfo(Plat.ProgramFolder() + QStringLiteral("/abort.txt")).isFile()) {
-        DeleteMarker(QStringLiteral("TIMEOUT.txt"));
-        DeleteMarker(QStringLiteral("abort.txt"));
-    }
-    DeleteMarker(QStringLiteral("busy.txt"));
+    Markers.Settle(Markers.AbortAsked() ? RunEnd::Aborted : RunEnd::Closed);
 }

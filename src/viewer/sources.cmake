@@ -4,6 +4,7 @@ list(APPEND MODEL_SOURCES
   src/viewer/CommandLine.cpp
   src/viewer/EndSignals.cpp
   src/viewer/FolderWatch.cpp
+  src/viewer/MarkerFiles.cpp
   src/viewer/RunStart.cpp
   src/viewer/StartTrace.cpp
 )

@@ -190,16 +190,6 @@ private slots:
         QCOMPARE(f.Folder.Read("target.txt"), QByteArray("precious"));
     }
 
-    void aMarkerThatCannotBeWrittenSaysWhy()
-    {
-        ViewerFixture f;
-        frmMain& w = f.Viewer();
-        QDir().mkpath(f.Folder.File("TIMEOUT.txt"));
-        QCOMPARE(w.WriteMarker(QStringLiteral("TIMEOUT.txt"), "timeout"),
-                 QStringLiteral("not a regular file"));
-        QCOMPARE(w.WriteMarker(QStringLiteral("busy.txt"), "busy"), QString());
-    }
-
     void demoNavigation()
     {
         ViewerFixture f;
