@@ -1,31 +1,22 @@
-// The marker-file hand-shake with a controlling program, and the watch timer.
+// The window's handlers of the hand-shake with a controlling program: OK, the
+// watch timer and the count-down, each handing over to the viewer session;
+// and the dialogs that wait for the end of the start.
 #include "ui/frmMain.h"
-#include "viewer/FolderWatch.h"
 #include "viewer/StartTrace.h"
+#include "viewer/ViewerSession.h"
+
+using quorvane::RunEnd;
 
 void frmMain::cmdOK_Click()
 {
     if (ViewerPreview)
         return mnuExit_Click();  // no controller: it ends as the editor ends
-    Markers.Settle(quorvane::RunEnd::Confirmed);
-    EndRun();
-}
-
-void frmMain::CheckAbortMarker()
-{
-    // Only a controller's viewer answers its abort marker.
-    if (!ViewerMode || ViewerPreview || !Markers.AbortAsked())
-        return;
-    Markers.Settle(quorvane::RunEnd::Aborted);
-    cmdOK_Click();
+    Viewer->End({RunEnd::Confirmed});
 }
 
 void frmMain::Timer4_Timer()
 {
-    // The folder watch sees an abort at once; this look is the fallback.
-    if (AbortWatch)
-        AbortWatch->Rearm();
-    CheckAbortMarker();
+    Viewer->WatchTick();
 
     // The tutorial is read-only: its Save commands stay off while its tab is selected.
     const int tab = FileTabs->currentIndex();
@@ -42,8 +33,7 @@ void frmMain::Timer3_Timer()
 {
     Timer3->stop();
     quorvane::StartTrace("finishing tick");
-    if (ViewerMode && !ViewerPreview)
-        ArmAbortWatch();
+    Viewer->ArmAbortWatch();
     ApplyStartPlacement();
     ShowHeldStartDialogs();
 }
@@ -56,8 +46,8 @@ void frmMain::ShowWhenStarted(std::function<void()> dialog)
         dialog();
 }
 
-// The busy marker is written and the count-down runs: a dialog now waits for the
-// operator while the time-out and the abort still end the viewer.
+// The busy marker is written and the count-down runs: a dialog now waits for
+// the operator while the time-out and the abort still end the viewer.
 void frmMain::ShowHeldStartDialogs()
 {
     HoldStartDialogs = false;
@@ -69,12 +59,5 @@ void frmMain::tmrTimeOut_Timer()
 {
     if (!ViewerMode)
         return;  // the count-down waits while the operator's key has the editor on
-    txtTimeOut->setText(QStringLiteral("Time remaining: ")
-                        + QString::number(TimeOutTicks - TimeOutElapsed - 1));
-    ++TimeOutElapsed;
-    if (TimeOutElapsed >= TimeOutTicks) {
-        tmrTimeOut->stop();
-        Markers.Settle(quorvane::RunEnd::TimedOut);
-        cmdOK_Click();
-    }
+    Viewer->CountDown();
 }

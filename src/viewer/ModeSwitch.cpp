@@ -8,8 +8,8 @@
 #include <QMenuBar>
 
 #include "ui/frmMain.h"
-#include "viewer/AbortGuard.h"
 #include "viewer/ModeSwitch.h"
+#include "viewer/ViewerSession.h"
 
 using namespace quorvane;
 
@@ -84,8 +84,7 @@ void frmMain::EnterEditorMode()
 {
     const std::shared_ptr<ModeLayout> editor = std::exchange(OtherModeLayout, CaptureModeLayout());
     ViewerMode = false;
-    if (AbortGuardThread)
-        AbortGuardThread->SetHonoured(false);
+    Viewer->HonourAborts(false);
     ViewerPreview = false;
     if (editor)
         RestoreModeLayout(*editor);
@@ -124,15 +123,5 @@ void frmMain::EnterViewerMode()
     if (!cmdOK->isHidden())
         cmdOK->setFocus();
     // An abort that waited while the editor was on ends the viewer now.
-    if (AbortGuardThread)
-        AbortGuardThread->SetHonoured(true);
-    CheckAbortMarker();
-}
-
-void frmMain::LeaveHandShake()
-{
-    if (!ControlledRun())
-        return;
-    // The controller's abort is answered as the viewer answers it.
-    Markers.Settle(Markers.AbortAsked() ? RunEnd::Aborted : RunEnd::Closed);
+    Viewer->HonourAborts(true);
 }

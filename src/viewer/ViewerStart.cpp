@@ -8,9 +8,9 @@
 #include "ui/frmMain.h"
 #include "viewer/CommandLine.h"
 #include "viewer/DemoKeys.h"
-#include "viewer/RunStart.h"
 #include "viewer/StartReadAhead.h"
 #include "viewer/StartTrace.h"
+#include "viewer/ViewerSession.h"
 
 using namespace quorvane;
 
@@ -58,7 +58,7 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
 
     // 14-15
     LayOutLaunchMode(fields);
-    WriteStartMarkers();
+    Viewer->WriteStartMarkers();
 }
 
 void frmMain::ChooseSceneNamed(const QString& name)
@@ -120,10 +120,8 @@ void frmMain::TakeTimeOutField(const QString& field)
                                               .arg(field)
                                               .arg(MaxTimeOutTicks - 1)));
         txtTimeOut->show();
-        // Every field read gives at least one tick (0 gives one); a count of
-        // none would never end.
-        TimeOutTicks = qMax<qint16>(1, timeOut->Ticks);
-        TimeOutEnabled = true;
+        // Every field read gives at least one tick (0 gives one).
+        Viewer->TakeTimeOut(timeOut->Ticks);
     }
 }
 
@@ -169,24 +167,6 @@ void frmMain::LayOutLaunchMode(const QStringList& fields)
             SetTwips(lstSceneNames, std::nullopt, std::nullopt, std::nullopt, 6353);
         }
         break;
-    }
-}
-
-// The hand-shake markers: a fresh start, and the busy marker for the controller.
-void frmMain::WriteStartMarkers()
-{
-    // Only an abort marker older than this run is stale. One that the
-    // controller wrote while this viewer was starting must still end it: the
-    // abort watch finds it at its first tick.
-    const std::optional<MarkerFailure> failure = Markers.Start(RunStartNs());
-    if (failure) {
-        // The controller waits for the marker in vain: its log and the
-        // operator are told once.
-        const QString text = QStringLiteral("Cannot write ") + failure->Name
-                             + QStringLiteral(" in ") + ElidedPath(Plat.ProgramFolder()) + NewLine
-                             + failure->Reason;
-        qWarning("%s", qUtf8Printable(text));
-        ShowWhenStarted([this, text] { Plat.MsgBox(text); });
     }
 }
 
@@ -242,7 +222,7 @@ void frmMain::ApplyStartPlacement()
             cmdDemoBack->setEnabled(false);
     }
 
-    if (TimeOutEnabled)
+    if (Viewer->TimeOutEnabled)
         tmrTimeOut->start();
     if (kind == LaunchKind::Locator)
         lstSceneNames->setFocus();

@@ -9,10 +9,10 @@ list(APPEND MODEL_SOURCES
   src/viewer/StartTrace.cpp
 )
 list(APPEND APP_SOURCES
-  src/viewer/AbortWatch.cpp
   src/viewer/DemoKeys.cpp
   src/viewer/HandShake.cpp
   src/viewer/ModeSwitch.cpp
   src/viewer/StartReadAhead.cpp
+  src/viewer/ViewerSession.cpp
   src/viewer/ViewerStart.cpp
 )
