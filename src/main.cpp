@@ -8,6 +8,7 @@
 #include "viewer/EndSignals.h"
 #include "viewer/RunStart.h"
 #include "viewer/StartTrace.h"
+#include "viewer/ViewerSession.h"
 
 int main(int argc, char* argv[])
 {
@@ -28,11 +29,12 @@ int main(int argc, char* argv[])
     // mode key had brought it up.
     frmMain* mainWindow = nullptr;
     quorvane::WatchEndSignals(&app, [&mainWindow](int signal) {
-        if (mainWindow && mainWindow->ViewerMode && !mainWindow->ViewerPreview)
+        if (!mainWindow)
+            quorvane::EndBySignal(signal);
+        if (mainWindow->ViewerMode && !mainWindow->ViewerPreview)
             mainWindow->QueryUnload(quorvane::SignalEndStatus(signal));
-        if (mainWindow && !mainWindow->ViewerMode)
-            mainWindow->LeaveHandShake();
-        quorvane::EndBySignal(signal);
+        quorvane::ViewerSession& viewer = *mainWindow->Viewer;
+        viewer.End({viewer.EditorEnd(), signal, quorvane::ExitWay::BySignal});
     });
 
     // What QApplication left of the arguments, as the system's bytes.

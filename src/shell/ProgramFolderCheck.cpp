@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QTemporaryFile>
 
+#include "viewer/MarkerFiles.h"
+
 namespace quorvane {
 
 std::optional<QString> ProgramFolderNotWritable(const QString& folder, const QString& newLine)
@@ -13,9 +15,8 @@ std::optional<QString> ProgramFolderNotWritable(const QString& folder, const QSt
     const QString shown = QDir::toNativeSeparators(folder);
     return QStringLiteral("The program folder ") + shown + QStringLiteral(" is not writable (")
            + probe.errorString() + QStringLiteral(").") + newLine
-           + QStringLiteral("Quorvane keeps its swap files and the marker files busy.txt, "
-                            "abort.txt and TIMEOUT.txt there.")
-           + newLine + newLine
+           + QStringLiteral("Quorvane keeps its swap files and the marker files ")
+           + MarkerFiles::Listing() + QStringLiteral(" there.") + newLine + newLine
            + QStringLiteral("To fix it, either set QUORVANE_HOME to a "
                             "writable copy of this folder, or give your "
                             "user write permission on it.");

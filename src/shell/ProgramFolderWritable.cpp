@@ -14,7 +14,7 @@ void frmMain::CheckProgramFolderWritable()
     if (ControlledRun()) {
         // No one may be there to answer a box: the controller's log is told,
         // and the operator still sees the scenes. The viewer tells the
-        // operator once more when busy.txt cannot be written.
+        // operator once more when its busy marker cannot be written.
         qWarning("%s", qUtf8Printable(*problem));
         return;
     }

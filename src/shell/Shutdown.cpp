@@ -1,10 +1,11 @@
 // Exit and closing the window. Nothing is saved on the way out, and the swap
 // files of this run go with it: only a run that crashed leaves work for the
 // next start to recover.
-#include "documents/SwapFiles.h"
 #include "ui/frmMain.h"
+#include "viewer/ViewerSession.h"
 
 using quorvane::Platform;
+using quorvane::RunEnd;
 
 namespace {
 
@@ -21,33 +22,25 @@ QString ExitQuestion(const QString& newLine)
 // endStatus.
 bool frmMain::QueryUnload(int endStatus)
 {
-    if ((ViewerMode && !ViewerPreview) || !FileIsOpen()) {
-        if (!ViewerMode)
-            LeaveHandShake();
-        DeleteMarker(QStringLiteral("busy.txt"));
-        EndRun(endStatus);
+    const bool controllersViewer = ViewerMode && !ViewerPreview;
+    if (controllersViewer || !FileIsOpen()) {
+        // Nothing to ask: the busy marker goes, in a run no controller
+        // started too; the editor of a controller's run leaves the markers
+        // as the viewer's end would.
+        Viewer->End(
+            {controllersViewer ? RunEnd::Closed : Viewer->EditorEnd().value_or(RunEnd::Closed),
+             endStatus});
     }
-    if (Plat.MsgBox(ExitQuestion(NewLine), Platform::Buttons::OkCancel) == Platform::Answer::Ok) {
-        LeaveHandShake();
-        EndRun(endStatus);
-    }
+    if (Plat.MsgBox(ExitQuestion(NewLine), Platform::Buttons::OkCancel) == Platform::Answer::Ok)
+        Viewer->End({Viewer->EditorEnd(), endStatus});
     return false;
 }
 
 void frmMain::mnuExit_Click()
 {
-    if ((!ViewerMode || ViewerPreview) && FileIsOpen()
+    const bool controllersViewer = ViewerMode && !ViewerPreview;
+    if (!controllersViewer && FileIsOpen()
         && Plat.MsgBox(ExitQuestion(NewLine), Platform::Buttons::OkCancel) != Platform::Answer::Ok)
         return;
-    if (!ViewerMode)
-        LeaveHandShake();
-    EndRun();
-}
-
-void frmMain::EndRun(int status)
-{
-    // The user has let the open files' unsaved work go (or saved it).
-    if (Swaps)
-        Swaps->RemoveAll();
-    Plat.EndProgram(status);
+    Viewer->End({controllersViewer ? RunEnd::Closed : Viewer->EditorEnd()});
 }

@@ -11,9 +11,9 @@
 #include "ui/frmPictureList.h"
 #include "ui/frmSearchList.h"
 #include "undo/UndoStacks.h"
-#include "viewer/AbortGuard.h"
 #include "viewer/StartReadAhead.h"
 #include "viewer/StartTrace.h"
+#include "viewer/ViewerSession.h"
 
 using quorvane::StartTrace;
 
@@ -26,7 +26,7 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
     PixelTwips = qMax(1, Plat.TwipsPerPixel());
     setWindowTitle(AppTitle);
     ThisRun = std::make_unique<quorvane::RunLock>(Plat.ProgramFolder());
-    StartAbortGuard();
+    StartViewerSession();
     if (!CommandLine.isEmpty())
         ViewerReadAhead =
             std::make_unique<quorvane::StartReadAhead>(CommandLine, Plat.ProgramFolder());
@@ -222,4 +222,26 @@ void frmMain::ConnectHandlers()
     ConnectSearchHandlers();
     ConnectPictureHandlers();
     ConnectSceneCount();
+}
+
+// The viewer session reaches the window only through these.
+void frmMain::StartViewerSession()
+{
+    Viewer = std::make_unique<quorvane::ViewerSession>(
+        Plat, ControlledRun(),
+        quorvane::ViewerWindow{
+            .ShowsViewer = [this] { return ViewerMode && !ViewerPreview; },
+            .ShowCountDown = [this](const QString& text) { txtTimeOut->setText(text); },
+            .StopCountDown = [this] { tmrTimeOut->stop(); },
+            .EndWindow =
+                [this] {
+                    // The user has let the open files' unsaved work go (or saved it).
+                    if (Swaps)
+                        Swaps->RemoveAll();
+                },
+            .TellWhenStarted =
+                [this](const QString& text) {
+                    ShowWhenStarted([this, text] { Plat.MsgBox(text); });
+                },
+        });
 }

@@ -47,9 +47,8 @@ class frmSearchList;
 class QKeyEvent;
 struct ModeLayout;
 namespace quorvane {
-class AbortGuard;
-class FolderWatch;
 class StartReadAhead;
+class ViewerSession;
 }  // namespace quorvane
 
 // The main window. It owns the application state (inherited, so handlers and
@@ -302,18 +301,18 @@ public:
 
     // ---- shell: shutdown ------------------------------------------------------
     void mnuExit_Click();
-    // Every normal end of the run: its swap files go, then the program ends at
-    // once with status.
-    void EndRun(int status = 0);
     // Returns true when the window may close; an end ends with endStatus.
     bool QueryUnload(int endStatus = 0);
 
     // ---- viewer: hand-shake ---------------------------------------------------
+    // The run's hand-shake with its controller (the markers, the abort
+    // watches, the count-down) and the one way every run ends, from the first
+    // moment of the run. Ending it on the window's thread, it removes this
+    // run's swap files first.
+    std::unique_ptr<quorvane::ViewerSession> Viewer;
+    void StartViewerSession();
     void cmdOK_Click();
     void Timer4_Timer();
-    void DeleteMarker(const QString& name) const;
-    // Returns why the marker could not be written; empty when it was.
-    QString WriteMarker(const QString& name, const QByteArray& line) const;
     void tmrTimeOut_Timer();
 
     // ---- viewer: command line, launch modes, demo navigation ------------------
@@ -325,9 +324,6 @@ public:
     // Backspace back, wherever the focus is.
     QObject* DemoKeyFilter = nullptr;
     void TakeDemoKeys();
-    bool TimeOutEnabled = false;
-    qint16 TimeOutTicks = 0;
-    qint16 TimeOutElapsed = 0;
     bool PlaceUpperLeft = false;
     bool PlaceUpperRight = false;
     bool PlaceLowerLeft = false;
@@ -335,22 +331,14 @@ public:
     // The window waits hidden for its corner until the start finishes.
     bool StartHidden = false;
 
-    // ---- viewer: abort watch and the operator's mode key ----------------------
-    quorvane::FolderWatch* AbortWatch = nullptr;
-    void ArmAbortWatch();
-    // The watch on a thread of its own, from the first moment of a
-    // controller's run: an abort ends the viewer whatever the window's thread
-    // is doing.
-    std::unique_ptr<quorvane::AbortGuard> AbortGuardThread;
-    void StartAbortGuard();
-    // A controller's viewer shows no dialog until busy.txt is written and the
-    // count-down runs: raised while the start runs; what it held is shown
+    // ---- viewer: start dialogs and the operator's mode key ---------------------
+    // A controller's viewer shows no dialog until its busy marker is written
+    // and the count-down runs: raised while the start runs; what it held is shown
     // when the start finishes.
     bool HoldStartDialogs = false;
     QList<std::function<void()>> HeldStartDialogs;
     void ShowWhenStarted(std::function<void()> dialog);
     void ShowHeldStartDialogs();
-    void CheckAbortMarker();
     // A controller started this run: its command line makes the markers ours.
     bool ControlledRun() const { return !CommandLine.isEmpty(); }
     // Viewer mode entered by the mode key in a run no controller started.
@@ -359,8 +347,6 @@ public:
     void EnterEditorMode();
     void EnterViewerMode();
     void KeepEditorLayout();
-    // Ends a controller's run from the editor: busy.txt goes, and a waiting abort is answered.
-    void LeaveHandShake();
     std::shared_ptr<ModeLayout> CaptureModeLayout() const;
     void RestoreModeLayout(const ModeLayout& layout);
     std::shared_ptr<ModeLayout> OtherModeLayout;  // the look of the mode the key left
@@ -687,7 +673,6 @@ private:
     void HideForCorner(const QStringList& fields);
     void TakeTimeOutField(const QString& field);
     void LayOutLaunchMode(const QStringList& fields);
-    void WriteStartMarkers();
 
     // ---- canvas: the steps of ShowScene ---------------------------------------
     bool ShowScenePicture();  // false when the scene left the table meanwhile

@@ -8,10 +8,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
-#include <sys/stat.h>
 #include <unistd.h>
-
-#include "viewer/RunStart.h"
 
 namespace quorvane {
 
@@ -21,13 +18,12 @@ namespace {
 // the marker is still looked for this often, and the watch put back.
 constexpr std::chrono::milliseconds Fallback{250};
 constexpr uint32_t Events = IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE | IN_ATTRIB;
-constexpr qint64 NsPerSecond = 1'000'000'000;
 
 }  // namespace
 
-AbortGuard::AbortGuard(QString folder, qint64 runStartNs, std::function<void()> ask,
+AbortGuard::AbortGuard(QString folder, std::function<bool()> asked, std::function<void()> ask,
                        std::function<void()> takeOver, std::chrono::milliseconds grace)
-    : Folder(std::move(folder)), RunStartNs(runStartNs), Ask(std::move(ask)),
+    : Folder(std::move(folder)), Asked(std::move(asked)), Ask(std::move(ask)),
       TakeOver(std::move(takeOver)), Grace(grace)
 {
     Changes = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -52,17 +48,6 @@ void AbortGuard::SetHonoured(bool honoured)
     Honoured = honoured;
     const uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = ::write(Stop, &one, sizeof one);
-}
-
-bool AbortGuard::MarkerMeantForThisRun() const
-{
-    const QByteArray path = QFile::encodeName(Folder + QStringLiteral("/abort.txt"));
-    struct stat info {};
-    // An ordinary file, a link to one included, as the window's watch takes it.
-    if (::stat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    const qint64 written = qint64(info.st_mtim.tv_sec) * NsPerSecond + info.st_mtim.tv_nsec;
-    return !WrittenBeforeRun(written, info.st_mtim.tv_nsec == 0, RunStartNs);
 }
 
 bool AbortGuard::Wait(std::chrono::milliseconds time, bool onChanges)
@@ -97,11 +82,11 @@ void AbortGuard::Run()
         // Cheap when the watch is there; a new folder under the name gets one.
         if (Changes >= 0)
             ::inotify_add_watch(Changes, folder.constData(), Events | IN_ONLYDIR);
-        if (Honoured && MarkerMeantForThisRun()) {
+        if (Honoured && Asked()) {
             Ask();
             if (!Wait(Grace, false))
                 return;
-            if (Honoured && MarkerMeantForThisRun()) {
+            if (Honoured && Asked()) {
                 TakeOver();
                 return;
             }

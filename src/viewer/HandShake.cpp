@@ -1,44 +1,22 @@
-// The marker-file hand-shake with a controlling program, and the watch timer.
-#include <QFile>
-#include <QFileInfo>
-
-#include "documents/SafeFiles.h"
-#include "platform/EndOfRun.h"
+// The window's handlers of the hand-shake with a controlling program: OK, the
+// watch timer and the count-down, each handing over to the viewer session;
+// and the dialogs that wait for the end of the start.
 #include "ui/frmMain.h"
-#include "viewer/FolderWatch.h"
 #include "viewer/StartTrace.h"
+#include "viewer/ViewerSession.h"
 
-void frmMain::DeleteMarker(const QString& name) const
-{
-    QFile::remove(Plat.ProgramFolder() + QLatin1Char('/') + name);  // a missing file is fine
-}
+using quorvane::RunEnd;
 
 void frmMain::cmdOK_Click()
 {
     if (ViewerPreview)
         return mnuExit_Click();  // no controller: it ends as the editor ends
-    DeleteMarker(QStringLiteral("busy.txt"));
-    EndRun();
-}
-
-void frmMain::CheckAbortMarker()
-{
-    // Only a controller's viewer answers its abort marker.
-    if (!ViewerMode || ViewerPreview
-        || !QFileInfo(Plat.ProgramFolder() + QStringLiteral("/abort.txt")).isFile())
-        return;
-    DeleteMarker(QStringLiteral("TIMEOUT.txt"));
-    DeleteMarker(QStringLiteral("abort.txt"));
-    DeleteMarker(QStringLiteral("busy.txt"));
-    cmdOK_Click();
+    Viewer->End({RunEnd::Confirmed});
 }
 
 void frmMain::Timer4_Timer()
 {
-    // The folder watch sees an abort at once; this look is the fallback.
-    if (AbortWatch)
-        AbortWatch->Rearm();
-    CheckAbortMarker();
+    Viewer->WatchTick();
 
     // The tutorial is read-only: its Save commands stay off while its tab is selected.
     const int tab = FileTabs->currentIndex();
@@ -55,8 +33,7 @@ void frmMain::Timer3_Timer()
 {
     Timer3->stop();
     quorvane::StartTrace("finishing tick");
-    if (ViewerMode && !ViewerPreview)
-        ArmAbortWatch();
+    Viewer->ArmAbortWatch();
     ApplyStartPlacement();
     ShowHeldStartDialogs();
 }
@@ -69,8 +46,8 @@ void frmMain::ShowWhenStarted(std::function<void()> dialog)
         dialog();
 }
 
-// busy.txt is written and the count-down runs: a dialog now waits for the
-// operator while the time-out and the abort still end the viewer.
+// The busy marker is written and the count-down runs: a dialog now waits for
+// the operator while the time-out and the abort still end the viewer.
 void frmMain::ShowHeldStartDialogs()
 {
     HoldStartDialogs = false;
@@ -78,25 +55,9 @@ void frmMain::ShowHeldStartDialogs()
         dialog();
 }
 
-QString frmMain::WriteMarker(const QString& name, const QByteArray& line) const
-{
-    // Never while an end (an abort on the watch's thread) removes the markers.
-    const std::lock_guard ending(quorvane::EndOfRunLock());
-    // A link planted in the marker's place is replaced, never written through.
-    return quorvane::WriteFileSafely(Plat.ProgramFolder() + QLatin1Char('/') + name, line + "\r\n",
-                                     quorvane::LinkHandling::ReplaceLink);
-}
-
 void frmMain::tmrTimeOut_Timer()
 {
     if (!ViewerMode)
         return;  // the count-down waits while the operator's key has the editor on
-    txtTimeOut->setText(QStringLiteral("Time remaining: ")
-                        + QString::number(TimeOutTicks - TimeOutElapsed - 1));
-    ++TimeOutElapsed;
-    if (TimeOutElapsed >= TimeOutTicks) {
-        tmrTimeOut->stop();
-        WriteMarker(QStringLiteral("TIMEOUT.txt"), "timeout");
-        cmdOK_Click();
-    }
+    Viewer->CountDown();
 }

@@ -1,16 +1,15 @@
 // The operator's mode key: Shift+Ctrl+Alt with a key in the scene-text box
 // switches a viewer to the editor and back. Each switch keeps the look of the
 // mode it leaves, so the way back restores that mode as it was. A
-// controller's run stays one: busy.txt stays while the editor is on, the
+// controller's run stays one: its busy marker stays while the editor is on, the
 // count-down and an abort wait for the viewer's return, and an end from the
 // editor leaves the markers as the viewer's end would.
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 
 #include "ui/frmMain.h"
-#include "viewer/AbortGuard.h"
 #include "viewer/ModeSwitch.h"
+#include "viewer/ViewerSession.h"
 
 using namespace quorvane;
 
@@ -85,8 +84,7 @@ void frmMain::EnterEditorMode()
 {
     const std::shared_ptr<ModeLayout> editor = std::exchange(OtherModeLayout, CaptureModeLayout());
     ViewerMode = false;
-    if (AbortGuardThread)
-        AbortGuardThread->SetHonoured(false);
+    Viewer->HonourAborts(false);
     ViewerPreview = false;
     if (editor)
         RestoreModeLayout(*editor);
@@ -125,19 +123,5 @@ void frmMain::EnterViewerMode()
     if (!cmdOK->isHidden())
         cmdOK->setFocus();
     // An abort that waited while the editor was on ends the viewer now.
-    if (AbortGuardThread)
-        AbortGuardThread->SetHonoured(true);
-    CheckAbortMarker();
-}
-
-void frmMain::LeaveHandShake()
-{
-    if (!ControlledRun())
-        return;
-    // The controller's abort is answered as the viewer answers it.
-    if (QFileInfo(Plat.ProgramFolder() + QStringLiteral("/abort.txt")).isFile()) {
-        DeleteMarker(QStringLiteral("TIMEOUT.txt"));
-        DeleteMarker(QStringLiteral("abort.txt"));
-    }
-    DeleteMarker(QStringLiteral("busy.txt"));
+    Viewer->HonourAborts(true);
 }

@@ -8,9 +8,9 @@
 #include "ui/frmMain.h"
 #include "viewer/CommandLine.h"
 #include "viewer/DemoKeys.h"
-#include "viewer/RunStart.h"
 #include "viewer/StartReadAhead.h"
 #include "viewer/StartTrace.h"
+#include "viewer/ViewerSession.h"
 
 using namespace quorvane;
 
@@ -36,7 +36,7 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
     // The file goes by its own name, so that the demo and tutorial projects
     // find their pictures in the sample folder and the (hidden) tab is named.
     // A file that does not open has been told ("Cannot open"): the viewer
-    // has nothing to show, and ends without busy.txt.
+    // has nothing to show, and ends without its busy marker.
     if (!file.isEmpty() && !OpenFile({.Path = file, .ActiveName = file}))
         Plat.EndProgram(FailedStartStatus);
     StartTrace("file opened, scene shown");
@@ -58,7 +58,7 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
 
     // 14-15
     LayOutLaunchMode(fields);
-    WriteStartMarkers();
+    Viewer->WriteStartMarkers();
 }
 
 void frmMain::ChooseSceneNamed(const QString& name)
@@ -103,7 +103,7 @@ void frmMain::HideForCorner(const QStringList& fields)
 void frmMain::TakeTimeOutField(const QString& field)
 {
     // A time-out that cannot be read gives no time-out, as an empty field
-    // does, rather than a viewer without OK or busy.txt; one too long to
+    // does, rather than a viewer without OK or busy marker; one too long to
     // count counts the longest it can. The controller's log is told.
     const std::optional<TimeOut> timeOut = field.isEmpty() ? std::nullopt : TimeOutOf(field);
     if (!timeOut) {
@@ -120,10 +120,8 @@ void frmMain::TakeTimeOutField(const QString& field)
                                               .arg(field)
                                               .arg(MaxTimeOutTicks - 1)));
         txtTimeOut->show();
-        // Every field read gives at least one tick (0 gives one); a count of
-        // none would never end.
-        TimeOutTicks = qMax<qint16>(1, timeOut->Ticks);
-        TimeOutEnabled = true;
+        // Every field read gives at least one tick (0 gives one).
+        Viewer->TakeTimeOut(timeOut->Ticks);
     }
 }
 
@@ -169,27 +167,6 @@ void frmMain::LayOutLaunchMode(const QStringList& fields)
             SetTwips(lstSceneNames, std::nullopt, std::nullopt, std::nullopt, 6353);
         }
         break;
-    }
-}
-
-// The hand-shake markers: a fresh start, and busy.txt for the controller.
-void frmMain::WriteStartMarkers()
-{
-    DeleteMarker(QStringLiteral("TIMEOUT.txt"));
-    // Only an abort marker older than this run is stale. One that the
-    // controller wrote while this viewer was starting must still end it: the
-    // abort watch finds it at its first tick.
-    const QString folder = Plat.ProgramFolder();
-    if (MarkerIsStale(folder + QStringLiteral("/abort.txt"), RunStartNs()))
-        DeleteMarker(QStringLiteral("abort.txt"));
-    const QString failure = WriteMarker(QStringLiteral("busy.txt"), "busy");
-    if (!failure.isEmpty()) {
-        // The controller waits for busy.txt in vain: its log and the operator
-        // are told once.
-        const QString text =
-            QStringLiteral("Cannot write busy.txt in ") + ElidedPath(folder) + NewLine + failure;
-        qWarning("%s", qUtf8Printable(text));
-        ShowWhenStarted([this, text] { Plat.MsgBox(text); });
     }
 }
 
@@ -245,7 +222,7 @@ void frmMain::ApplyStartPlacement()
             cmdDemoBack->setEnabled(false);
     }
 
-    if (TimeOutEnabled)
+    if (Viewer->TimeOutEnabled)
         tmrTimeOut->start();
     if (kind == LaunchKind::Locator)
         lstSceneNames->setFocus();

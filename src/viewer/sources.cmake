@@ -4,14 +4,15 @@ list(APPEND MODEL_SOURCES
   src/viewer/CommandLine.cpp
   src/viewer/EndSignals.cpp
   src/viewer/FolderWatch.cpp
+  src/viewer/MarkerFiles.cpp
   src/viewer/RunStart.cpp
   src/viewer/StartTrace.cpp
 )
 list(APPEND APP_SOURCES
-  src/viewer/AbortWatch.cpp
   src/viewer/DemoKeys.cpp
   src/viewer/HandShake.cpp
   src/viewer/ModeSwitch.cpp
   src/viewer/StartReadAhead.cpp
+  src/viewer/ViewerSession.cpp
   src/viewer/ViewerStart.cpp
 )

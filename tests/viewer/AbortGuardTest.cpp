@@ -7,6 +7,7 @@
 
 #include "TestRegistry.h"
 #include "viewer/AbortGuard.h"
+#include "viewer/MarkerFiles.h"
 #include "viewer/RunStart.h"
 
 using namespace quorvane;
@@ -26,7 +27,8 @@ class AbortGuardTest : public QObject {
                                              std::function<void()> answer = {})
     {
         return std::make_unique<AbortGuard>(
-            dir.path(), RunStartNs(),
+            dir.path(),
+            [markers = MarkerFiles(dir.path())] { return markers.AbortAskedSince(RunStartNs()); },
             [&calls, answer] {
                 ++calls.Asked;
                 if (answer)

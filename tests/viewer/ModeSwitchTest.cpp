@@ -4,6 +4,7 @@
 
 #include "TestRegistry.h"
 #include "ViewerFixture.h"
+#include "viewer/ViewerSession.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -91,7 +92,7 @@ private slots:
         QCOMPARE(f.Folder.Read("busy.txt"), QByteArray("busy\r\n"));
         for (int i = 0; i < 10; ++i)
             w.tmrTimeOut_Timer();
-        QCOMPARE(w.TimeOutElapsed, qint16(1));
+        QCOMPARE(w.Viewer->TimeOutElapsed, qint16(1));
 
         PressModeKey(f.Plat, w, Platform::Answer::Ok);
         QCOMPARE(f.Plat.Messages.last(), QStringLiteral("Enter Viewer Mode?"));
@@ -202,7 +203,7 @@ private slots:
         QCOMPARE(w.WindowHeight, 8350.0);
         w.Timer3_Timer();
         w.Timer4_Timer();
-        QVERIFY(!w.AbortWatch && f.Folder.Exists("abort.txt"));
+        QVERIFY(!w.Viewer->AbortWatch && f.Folder.Exists("abort.txt"));
 
         PressModeKey(f.Plat, w, Platform::Answer::Ok);
         QVERIFY(!w.ViewerMode && !w.ViewerPreview && MenusShown(w));

@@ -9,6 +9,7 @@
 #include "TestRegistry.h"
 #include "ViewerFixture.h"
 #include "documents/ProjectFile.h"
+#include "viewer/ViewerSession.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -45,12 +46,12 @@ private slots:
         QVERIFY(w.cmdDemoBack->isHidden() && w.cmdDemoForward->isHidden());
         QCOMPARE(w.TwipsOf(w.cmdWindowSize).left(), 1450.0);
         QVERIFY(w.menuBar()->isHidden() && w.FileTabs->isHidden());
-        QVERIFY(!w.TimeOutEnabled && w.txtTimeOut->isHidden());
+        QVERIFY(!w.Viewer->TimeOutEnabled && w.txtTimeOut->isHidden());
         QCOMPARE(f.Folder.Read("busy.txt"), QByteArray("busy\r\n"));
         QVERIFY(!f.Folder.Exists("abort.txt") && !f.Folder.Exists("TIMEOUT.txt"));
         w.Timer3_Timer();
         QVERIFY(w.cmdOK->isDefault());
-        QVERIFY(w.AbortWatch);  // the program folder is watched from here on
+        QVERIFY(w.Viewer->AbortWatch);  // the program folder is watched from here on
         // An abort marker made after the start ends the viewer and leaves no marker.
         f.Folder.Write("abort.txt", "");
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Timer4_Timer());
@@ -150,8 +151,8 @@ private slots:
         QCOMPARE(f.Plat.TopmostCalls, QList<bool>{true});
         QVERIFY(w.mnuOnTop->isChecked());
         QVERIFY(w.StartHidden && w.PlaceLowerRight);
-        QVERIFY(w.TimeOutEnabled);
-        QCOMPARE(w.TimeOutTicks, qint16(6));
+        QVERIFY(w.Viewer->TimeOutEnabled);
+        QCOMPARE(w.Viewer->TimeOutTicks, qint16(6));
         QVERIFY(!w.txtTimeOut->isHidden());
 
         w.Timer3_Timer();
@@ -188,16 +189,6 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.tmrTimeOut_Timer());
         QCOMPARE(f.Folder.Read("TIMEOUT.txt"), QByteArray("timeout\r\n"));
         QCOMPARE(f.Folder.Read("target.txt"), QByteArray("precious"));
-    }
-
-    void aMarkerThatCannotBeWrittenSaysWhy()
-    {
-        ViewerFixture f;
-        frmMain& w = f.Viewer();
-        QDir().mkpath(f.Folder.File("TIMEOUT.txt"));
-        QCOMPARE(w.WriteMarker(QStringLiteral("TIMEOUT.txt"), "timeout"),
-                 QStringLiteral("not a regular file"));
-        QCOMPARE(w.WriteMarker(QStringLiteral("busy.txt"), "busy"), QString());
     }
 
     void demoNavigation()
@@ -301,7 +292,7 @@ private slots:
                                                                      "viewer has none.")
                                                           .arg(field)));
         frmMain& w = f.Viewer(",,,,," + field + ",,Line 4");
-        QVERIFY(!w.TimeOutEnabled && w.txtTimeOut->isHidden());
+        QVERIFY(!w.Viewer->TimeOutEnabled && w.txtTimeOut->isHidden());
         QCOMPARE(w.txtTimeOut->text(), QStringLiteral("Timeout disabled"));
         QVERIFY(!w.cmdOK->isHidden());
         QCOMPARE(w.windowTitle(), QStringLiteral("Line 4"));
@@ -317,8 +308,8 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "The time-out \"40000\" is longer than 32766 seconds; "
                                            "the viewer counts down from 32766.");
         frmMain& w = f.Viewer(",,,,,40000,DEMO");
-        QVERIFY(w.TimeOutEnabled);
-        QCOMPARE(w.TimeOutTicks, qint16(32767));
+        QVERIFY(w.Viewer->TimeOutEnabled);
+        QCOMPARE(w.Viewer->TimeOutTicks, qint16(32767));
         QCOMPARE(w.LaunchMode, QStringLiteral("DEMO"));
         QVERIFY(f.Folder.Exists("busy.txt"));
         w.Timer3_Timer();
