@@ -220,4 +220,5 @@ void frmMain::ConnectHandlers()
     ConnectSearchHandlers();
     ConnectPictureHandlers();
     ConnectSceneCount();
+    ConnectDesktopHabits();
 }
