@@ -34,7 +34,8 @@ cp -r build/quorvane/. "$home"
 
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
 pids+=($!)
-export DISPLAY=$display QUORVANE_HOME=$home QT_QPA_PLATFORM=xcb
+# The recent-files list of these runs stays in the copy, away from the user's.
+export DISPLAY=$display QUORVANE_HOME=$home QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$home/.config
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 # The window of the program started last, once it is on screen.

@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QProcessEnvironment>
 
 #include "documents/CheckCommand.h"
 #include "platform/QtPlatform.h"
 #include "search/BookletCommand.h"
+#include "shell/PlatformChoice.h"
 #include "ui/frmMain.h"
 #include "viewer/CommandLine.h"
 #include "viewer/EndSignals.h"
@@ -19,7 +21,16 @@ int main(int argc, char* argv[])
     if (const auto status = quorvane::RunBookletCommand(argc, argv))
         return *status;
     quorvane::StartTrace("main");
+    // Placement needs X11 in a Wayland session. The choice is this program's
+    // alone: what it starts later (a browser, a help viewer) gets the session
+    // as it was.
+    const auto chosenPlatform =
+        quorvane::ChosenQtPlatform(QProcessEnvironment::systemEnvironment());
+    if (chosenPlatform)
+        qputenv("QT_QPA_PLATFORM", chosenPlatform->toLocal8Bit());
     QApplication app(argc, argv);
+    if (chosenPlatform)
+        qunsetenv("QT_QPA_PLATFORM");
     quorvane::StartTrace("application");
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
 

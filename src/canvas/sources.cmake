@@ -5,6 +5,7 @@ list(APPEND MODEL_SOURCES
   src/canvas/ArrowLooks.cpp
   src/canvas/SceneTextFont.cpp
   src/canvas/PictureCheck.cpp
+  src/canvas/WheelSteps.cpp
 )
 list(APPEND APP_SOURCES
   src/canvas/DefaultsMenu.cpp
@@ -18,4 +19,5 @@ list(APPEND APP_SOURCES
   src/canvas/ZoomCommands.cpp
   src/canvas/ScrollHandlers.cpp
   src/canvas/CanvasReset.cpp
+  src/canvas/CanvasWheel.cpp
 )

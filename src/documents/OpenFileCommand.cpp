@@ -52,6 +52,8 @@ bool frmMain::OpenFile(const OpenRequest& request)
             break;
         }
     }
+    if (request.Kind == OpenKind::Project)
+        RememberRecentFile(LastOpenedPath);
     // 15: the screen-setting check.
     if (ScreenSettingMismatch(CurrentScenes, TwipsPerPixelX))
         ShowWhenStarted([this] { Plat.MsgBox(FontSettingWarning); });

@@ -1,7 +1,8 @@
-// Files handed to the editor by the desktop ("--edit <file>..."), opened as
-// Open File opens a chosen file.
+// Files handed to the editor by the desktop ("--edit <file>...", a drop from
+// the file manager, File > Open Recent), opened as Open File opens a chosen file.
 #include <QFileInfo>
 
+#include "documents/OpenFiles.h"
 #include "documents/Paths.h"
 #include "ui/frmMain.h"
 
@@ -32,5 +33,7 @@ void frmMain::OpenForEditing(const QStringList& paths)
         if (OpenFile({.Path = path, .ActiveName = path, .DialogName = path}))
             OpenDialogFolder =
                 DialogFolderOf(path, Plat.ProgramFolder()).value_or(OpenDialogFolder);
+        else if (quorvane::OpenFileCount(OpenFilePaths) >= quorvane::MaxOpenFiles)
+            break;  // told once: every further file would be refused alike
     }
 }

@@ -44,6 +44,7 @@ bool frmMain::SaveFile()
     // 6
     if (!DialogFileName.isEmpty() && !WriteActiveScenes())
         return SaveFailed();
+    RememberRecentFile(DialogFileName);
 
     // A new file takes its name only once it was written under it.
     if (ask && FileTabs->tabText(active).toUpper().startsWith(QLatin1String("NEW"))) {

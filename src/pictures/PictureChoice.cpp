@@ -77,6 +77,11 @@ bool frmMain::ArrowsWouldBeLost()
 
 void frmMain::PictureListChoice(const QString& path)
 {
+    ChooseListedPicture(path);
+}
+
+bool frmMain::ChooseListedPicture(const QString& path)
+{
     if (ArrowsWouldBeLost()
         && Plat.MsgBox(
                QStringLiteral(
@@ -85,9 +90,9 @@ void frmMain::PictureListChoice(const QString& path)
                Platform::Buttons::OkCancel)
                == Platform::Answer::Cancel) {
         PictureListWindow->hide();
-        return;
+        return false;
     }
-    ChoosePicture(path);
+    return ChoosePicture(path);
 }
 
 void frmMain::PictureListExit()

@@ -138,16 +138,37 @@ void frmPictureList::cmdAddPic_Click()
     const QString path =
         Plat.OpenFileName(Plat.ProgramFolder() + QStringLiteral("/pictures"), PictureFileFilter);
     if (!path.isEmpty()) {
-        const QSize size = HeaderSize(path);
-        DeterminePicSize->resize(size);
-        if (size.width() > 800 || size.height() > 800)
-            Plat.MsgBox(QStringLiteral("Warning:\r\nPicture size is over 800 x 800 pixels. You may "
-                                       "not be able to scroll completely to sides of picture."));
+        WarnOfLargePicture(path);
         ListFile.Append(path);
         lstPictureList->addItem(path);
         lstPictureList->setCurrentRow(lstPictureList->count() - 1);
         ShowPreview();
     }
+    SaveList();
+}
+
+void frmPictureList::WarnOfLargePicture(const QString& path)
+{
+    const QSize size = HeaderSize(path);
+    DeterminePicSize->resize(size);
+    if (size.width() > 800 || size.height() > 800)
+        Plat.MsgBox(QStringLiteral("Warning:\r\nPicture size is over 800 x 800 pixels. You may "
+                                   "not be able to scroll completely to sides of picture."));
+}
+
+void frmPictureList::TakePicture(const QString& path)
+{
+    EnsureLoaded();
+    const int listed = int(Paths().indexOf(path));
+    if (listed >= 0) {
+        lstPictureList->setCurrentRow(listed);
+        return;
+    }
+    // Added as Add Picture adds one, with its size warning.
+    WarnOfLargePicture(path);
+    ListFile.Append(path);
+    lstPictureList->addItem(path);
+    lstPictureList->setCurrentRow(lstPictureList->count() - 1);
     SaveList();
 }
 

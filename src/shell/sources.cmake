@@ -3,6 +3,8 @@ list(APPEND MODEL_SOURCES
   src/shell/WindowLayout.cpp
   src/shell/WebLinks.cpp
   src/shell/ProgramFolderCheck.cpp
+  src/shell/PlatformChoice.cpp
+  src/shell/RecentFiles.cpp
 )
 list(APPEND APP_SOURCES
   src/shell/StartUp.cpp
@@ -10,4 +12,8 @@ list(APPEND APP_SOURCES
   src/shell/Shutdown.cpp
   src/shell/WebLinkCommands.cpp
   src/shell/ProgramFolderWritable.cpp
+  src/shell/RecentFilesMenu.cpp
+  src/shell/DroppedFiles.cpp
+  src/shell/FileDrops.cpp
+  src/shell/Shortcuts.cpp
 )

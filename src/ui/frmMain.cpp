@@ -222,6 +222,7 @@ void frmMain::ConnectHandlers()
     ConnectSearchHandlers();
     ConnectPictureHandlers();
     ConnectSceneCount();
+    ConnectDesktopHabits();
 }
 
 // The viewer session reaches the window only through these.

@@ -631,6 +631,29 @@ public:
     void mnuRedo_Click();
     void UpdateUndoCommands();
 
+    // ---- shell: a desktop program's habits ------------------------------------
+    // Shortcuts in the menus, the wheel over the canvas, files dropped from
+    // the file manager and File > Open Recent. Wired by ConnectDesktopHabits.
+    QMenu* mnuOpenRecent = nullptr;
+    QVector<QAction*> mnuRecentFileArray;  // the listed files, most recent first
+    QAction* mnuClearRecent = nullptr;
+    void ConnectDesktopHabits();
+    void AssignShortcuts();
+    void ConnectCanvasWheel();
+    void ConnectFileDrops();
+    void FillRecentMenu();
+    // After a project file was opened or saved; a controller's run keeps no list.
+    void RememberRecentFile(const QString& path);
+    void mnuRecentFileArray_Click(int index);
+    void mnuClearRecent_Click();
+    // The picture list's choice with its arrow warning; false when nothing changed.
+    bool ChooseListedPicture(const QString& path);
+    // What a drop of local files does here: open them, or give the scene the picture.
+    bool FileDropWelcome(const QList<QUrl>& urls, bool onCanvas) const;
+    void TakeFileDrop(const QList<QUrl>& urls, bool onCanvas);
+    std::unique_ptr<QObject> CanvasWheel;
+    std::unique_ptr<QObject> FileDrops;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -37,6 +37,9 @@ public:
     void PreviewSelection();                   // no message when the picture is gone
     void PrepareShowing();                     // default button, preview, centred
     QStringList Paths() const;
+    // A picture the scene took from elsewhere (a drop): selected in the list,
+    // and added to it, and to the file, when it is not there yet.
+    void TakePicture(const QString& path);
 
     // Handlers
     void lstPictureList_MouseDown();
@@ -58,6 +61,7 @@ private:
     quorvane::PictureNamesFile ListFile;
     QString ListFilePath() const;
     void EnsureLoaded();
+    void WarnOfLargePicture(const QString& path);
     bool ShowPreview();  // false when the selected picture cannot be loaded
     void SaveList();
 };

@@ -1,12 +1,31 @@
 #include "ScriptedPlatform.h"
 
 #include <QPrinter>
+#include <QTemporaryDir>
 
 #include <QTest>
 
 #include <utility>
 
 namespace quorvane::test {
+
+namespace {
+
+// The user's configuration (the recent files) of every window test, and of
+// every program a test starts, is a temporary folder of the test's own: no
+// test reads or writes the real one. Set before main, so before Qt looks.
+const bool PrivateConfiguration = [] {
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/quorvane-config-XXXXXX"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
+    return folder.isValid();
+}();
+
+}  // namespace
+
+QString PrivateConfigurationFolder()
+{
+    return QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
+}
 
 ScriptedPlatform::ScriptedPlatform(QString programFolder) : Folder(std::move(programFolder)) {}
 

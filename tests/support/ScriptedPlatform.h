@@ -19,6 +19,9 @@ class QDialog;
 
 namespace quorvane::test {
 
+// Where the user's configuration lies during the tests: a temporary folder.
+QString PrivateConfigurationFolder();
+
 // Thrown by EndProgram so that a test can catch the end of the program around a
 // direct handler call: nothing after the end runs.
 struct ProgramEnded : std::runtime_error {

@@ -6,11 +6,13 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <stdexcept>
 
-#include "platform/Platform.h"
 #include "documents/SwapFiles.h"
+#include "platform/Platform.h"
 #include "ui/frmMain.h"
 #include "ui/frmSearchList.h"
 
@@ -223,6 +225,10 @@ void TakeViewerPicture(const QString& home, const QString& demoProject, Generato
 bool DrawProgramPictures(const QString& home, const QString& demoProject, ProgramPictures* out,
                          QString* error)
 {
+    // The pictured editor remembers the demo it opens as a recent file: into a
+    // configuration of its own, never the list of whoever builds.
+    const QTemporaryDir configuration;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configuration.path());
     GeneratorPlatform platform(home);
     try {
         TakeEditorPictures(demoProject, platform, out);
