@@ -3,6 +3,8 @@
 #include <QMimeData>
 #include <QTest>
 
+#include <functional>
+
 #include "../canvas/CanvasFixture.h"
 #include "../documents/DocumentsFixture.h"
 #include "TestRegistry.h"
@@ -42,6 +44,19 @@ bool DropFiles(QWidget* target, const QList<QUrl>& urls)
         return false;
     QCoreApplication::processEvents();
     return true;
+}
+
+// A project "zvqs/<name>.zvq" of one scene, "Pump", on the fixture's picture.
+QString PumpProject(CanvasFixture& f, const QString& name = QStringLiteral("drop"),
+                    const std::function<void(Scene&)>& change = {})
+{
+    Scene s = f.PictureScene();
+    s.SceneName = QStringLiteral("Pump");
+    if (change)
+        change(s);
+    const QString project = f.Folder.File(QStringLiteral("zvqs/") + name + QStringLiteral(".zvq"));
+    WriteProjectFile(project, SceneTable{s}, 1, 15);
+    return project;
 }
 
 }  // namespace
@@ -120,11 +135,8 @@ private slots:
     void aPictureOnTheCanvasIsTheListsChoice()
     {
         CanvasFixture f;
-        Scene s = f.PictureScene();
-        s.SceneName = QStringLiteral("Pump");
-        AddArrowTo(s, {.Left = 1000, .Top = 400});
-        const QString project = f.Folder.File(QStringLiteral("zvqs/drop.zvq"));
-        WriteProjectFile(project, SceneTable{s}, 1, 15);
+        const QString project = PumpProject(
+            f, QStringLiteral("drop"), [](Scene& s) { AddArrowTo(s, {.Left = 1000, .Top = 400}); });
         frmMain& w = f.Start();
         w.OpenForEditing({project});
         QImage other(50, 40, QImage::Format_RGB32);
@@ -166,10 +178,7 @@ private slots:
     void aLargePictureIsAddedWithItsWarning()
     {
         CanvasFixture f;
-        Scene s = f.PictureScene();
-        s.SceneName = QStringLiteral("Pump");
-        const QString project = f.Folder.File(QStringLiteral("zvqs/drop.zvq"));
-        WriteProjectFile(project, SceneTable{s}, 1, 15);
+        const QString project = PumpProject(f);
         frmMain& w = f.Start();
         w.OpenForEditing({project});
         QImage large(1024, 600, QImage::Format_RGB32);
@@ -188,13 +197,9 @@ private slots:
     void whatTheWindowDoesNotTake()
     {
         CanvasFixture f;
-        Scene s = f.PictureScene();
-        s.SceneName = QStringLiteral("Pump");
-        const QString project = f.Folder.File(QStringLiteral("zvqs/drop.zvq"));
-        WriteProjectFile(project, SceneTable{s}, 1, 15);
+        const QString project = PumpProject(f);
         frmMain& w = f.Start();
-        const QString other = f.Folder.File(QStringLiteral("zvqs/other.zvq"));
-        WriteProjectFile(other, SceneTable{s}, 1, 15);
+        const QString other = PumpProject(f, QStringLiteral("other"));
 
         // No scene to take a picture before a file is open.
         QVERIFY(!DropFiles(w.Image1, Urls({f.PicturePath()})));
@@ -216,12 +221,8 @@ private slots:
     void theViewerTakesNoFiles()
     {
         CanvasFixture f;
-        Scene s = f.PictureScene();
-        s.SceneName = QStringLiteral("Pump");
-        const QString project = f.Folder.File(QStringLiteral("zvqs/drop.zvq"));
-        WriteProjectFile(project, SceneTable{s}, 1, 15);
-        const QString other = f.Folder.File(QStringLiteral("zvqs/other.zvq"));
-        WriteProjectFile(other, SceneTable{s}, 1, 15);
+        const QString project = PumpProject(f);
+        const QString other = PumpProject(f, QStringLiteral("other"));
         frmMain& w = f.Start();
         w.OpenForEditing({project});
         f.Plat.Answers.push_back(Platform::Answer::Ok);
