@@ -1,10 +1,5 @@
-# Sources of src/session: the open documents of the editor.
+# Sources of src/session: the open documents of the editor (pure logic).
 list(APPEND MODEL_SOURCES
   src/session/EditorSession.cpp
-)
-list(APPEND MODEL_SOURCES
   src/session/UnsavedLook.cpp
-)
-list(APPEND APP_SOURCES
-  src/session/UnsavedState.cpp
 )
