@@ -19,7 +19,7 @@
 #include <map>
 
 #include "BenchPlatform.h"
-#include "LargeProject.h"
+#include "LargeProjectWindow.h"
 #include "WindowBenchMain.h"
 #include "documents/CrashCopyKeeper.h"
 #include "documents/ProjectFile.h"
@@ -30,26 +30,9 @@ using namespace quorvane;
 
 namespace {
 
-struct OpenWindow {
-    QTemporaryDir Home;
-    std::unique_ptr<BenchPlatform> Plat;
-    std::unique_ptr<frmMain> Window;
-
-    explicit OpenWindow(bool keeper)
+struct OpenWindow : LargeProjectWindow {
+    explicit OpenWindow(bool keeper) : LargeProjectWindow({QStringLiteral("a")})
     {
-        QDir(Home.path()).mkpath(QStringLiteral("arrows"));
-        QFile::copy(QStringLiteral(QUORVANE_BUILT_HOME "/arrows/red right arrow.ico"),
-                    Home.filePath(QStringLiteral("arrows/red right arrow.ico")));
-        QFile links(Home.filePath(QStringLiteral("URLNames.txt")));
-        links.open(QIODevice::WriteOnly);
-        links.close();
-        Plat = std::make_unique<BenchPlatform>(Home.path());
-        Window = std::make_unique<frmMain>(*Plat);
-        const SceneTable t = LargeProject(QStringLiteral("a"));
-        const QString path = Home.filePath(QStringLiteral("a.zvq"));
-        WriteProjectFile(path, t, int(t.size()), 15);
-        Plat->FileToChoose = path;
-        Window->OpenFile();
         Window->show();
         if (!keeper)
             Window->CrashCopies.reset();

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "BenchPlatform.h"
-#include "LargeProject.h"
+#include "LargeProjectWindow.h"
 #include "WindowBenchMain.h"
 #include "documents/ProjectFile.h"
 #include "ui/frmMain.h"
@@ -24,29 +24,11 @@ using namespace quorvane;
 
 namespace {
 
-struct OpenWindow {
-    QTemporaryDir Home;
-    std::unique_ptr<BenchPlatform> Plat;
-    std::unique_ptr<frmMain> Window;
+struct OpenWindow : LargeProjectWindow {
     QByteArray FileBytes;  // one file's bytes, as a swap file would hold them
 
-    OpenWindow()
+    OpenWindow() : LargeProjectWindow({QStringLiteral("a"), QStringLiteral("b")})
     {
-        QDir(Home.path()).mkpath(QStringLiteral("arrows"));
-        QFile::copy(QStringLiteral(QUORVANE_BUILT_HOME "/arrows/red right arrow.ico"),
-                    Home.filePath(QStringLiteral("arrows/red right arrow.ico")));
-        QFile links(Home.filePath(QStringLiteral("URLNames.txt")));
-        links.open(QIODevice::WriteOnly);
-        links.close();
-        Plat = std::make_unique<BenchPlatform>(Home.path());
-        Window = std::make_unique<frmMain>(*Plat);
-        for (const QString& name : {QStringLiteral("a"), QStringLiteral("b")}) {
-            SceneTable t = LargeProject(name);
-            const QString path = Home.filePath(name + QStringLiteral(".zvq"));
-            WriteProjectFile(path, t, int(t.size()), 15);
-            Plat->FileToChoose = path;
-            Window->OpenFile();
-        }
         Window->FileTabs->setCurrentIndex(0);
         Window->FileTabs->setCurrentIndex(1);
         const SceneTable a = LargeProject(QStringLiteral("a"));
