@@ -17,8 +17,7 @@ void frmMain::NewFile()
         return;
     }
     // 2-6
-    if (!StartNewFileTab())
-        return;
+    StartNewFileTab();
     // 7-10
     ClearForNewFile();
 
@@ -38,7 +37,7 @@ void frmMain::NewFile()
     txtSceneSave->setFocus();
 }
 
-bool frmMain::StartNewFileTab()
+void frmMain::StartNewFileTab()
 {
     const QString home = Plat.ProgramFolder();
     ++NewFileCount;
@@ -49,12 +48,10 @@ bool frmMain::StartNewFileTab()
     LastOpenedPath = LastOpenedPath.isEmpty() ? ActiveFileName : OpenFilePaths.value(active);
     LeaveActiveDocument(active, name);
     UpdateHistory(false, false, false, HistoryMode::SaveToTab, active);
-    Documents[size_t(active)].SceneIndex = CurrentSceneIndex;
     AddFileTab(ShortTabCaption(FileNameOfPath(ActiveFileName)));
     UpdateHistory(false, false, true, HistoryMode::Active, 0);
     SelectTabQuietly(FileTabs->count() - 1);
     SetCommandAvailability(true, true);
-    return true;
 }
 
 void frmMain::ClearForNewFile()

@@ -106,8 +106,7 @@ frmMain::OpenOutcome frmMain::BringFileIn(const OpenRequest& request)
         return giveUp();
 
     // 4: registration.
-    if (!RegisterOpenedFile(path, request.Kind == OpenKind::NewFile))
-        return giveUp();
+    RegisterOpenedFile(path, request.Kind == OpenKind::NewFile);
     // 5: a new file has nothing to read yet.
     if (request.Kind == OpenKind::NewFile)
         return OpenOutcome::Registered;
@@ -159,7 +158,7 @@ bool frmMain::ReadProjectToOpen(const QString& path, ReadResult& read)
     return false;
 }
 
-bool frmMain::RegisterOpenedFile(const QString& path, bool newFile)
+void frmMain::RegisterOpenedFile(const QString& path, bool newFile)
 {
     if (FileIsOpen() && !FileNameOfPath(path).toUpper().startsWith(QLatin1String("NEW"))) {
         const int active = FileTabs->currentIndex();
@@ -179,7 +178,6 @@ bool frmMain::RegisterOpenedFile(const QString& path, bool newFile)
     if (!newFile)
         SetCommandAvailability(true, true);
     LastOpenedPath = path;
-    return true;
 }
 
 void frmMain::ShowOpenedFile(const ReadResult& read)

@@ -9,12 +9,6 @@ bool InRange(int tab)
     return tab >= 0 && tab < TabSlotCount;
 }
 
-bool SameScenes(const SceneTable& a, const SceneTable& b)
-{
-    // Tables that were never edited apart still share their data.
-    return a.isSharedWith(b) || a == b;
-}
-
 }  // namespace
 
 void Park(AppState& state, int tab)
@@ -54,14 +48,6 @@ void Drop(AppState& state, int k, int tabCount)
     if (last >= k)
         state.Documents[size_t(last)].Scenes = SceneTable();
     ShiftTabSavedScenes(state, k);
-}
-
-bool Modified(const AppState& state, int tab, int activeTab)
-{
-    if (!InRange(tab))
-        return false;
-    const ProjectDocument& doc = state.Documents[size_t(tab)];
-    return !SameScenes(tab == activeTab ? state.CurrentScenes : doc.Scenes, doc.Saved);
 }
 
 }  // namespace quorvane::EditorSession

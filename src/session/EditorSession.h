@@ -17,8 +17,6 @@ void Park(AppState& state, int tab);
 bool Unpark(AppState& state, int tab);
 // Slot k is dropped (its tab was closed): later slots move down by one.
 void Drop(AppState& state, int k, int tabCount);
-// Whether a document's scenes differ from its last saved copy.
-bool Modified(const AppState& state, int tab, int activeTab);
 
 }  // namespace EditorSession
 

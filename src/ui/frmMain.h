@@ -666,13 +666,12 @@ private:
     std::optional<QString> AskPathToOpen();  // none when the dialog is cancelled
     bool AcceptOpen(const QString& path);    // says why when it refuses
     bool ReadProjectToOpen(const QString& path, quorvane::ReadResult& read);
-    // False when the active tab's swap file could not be written.
-    bool RegisterOpenedFile(const QString& path, bool newFile);
+    void RegisterOpenedFile(const QString& path, bool newFile);
     void ShowOpenedFile(const quorvane::ReadResult& read);
     // The scenes read become the window's: list, first scene, canvas.
     void ShowDocumentScenes(const quorvane::ReadResult& read);
     // New File: its tab, then the cleared canvas and lists.
-    bool StartNewFileTab();
+    void StartNewFileTab();
     void ClearForNewFile();
 
     // ---- documents: the steps of SaveFile -------------------------------------
