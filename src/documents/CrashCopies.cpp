@@ -18,7 +18,7 @@ void frmMain::KeepCrashCopies()
         // Half way through an operation the table and the tabs may not agree yet.
         if (LoadingFile || SwitchingTabs || ClosingFile)
             return CrashCopyKeeper::Now::Later;
-        const int tab = FileTabs->currentIndex();
+        const int tab = ActiveTab;
         if (tab < 0 || tab >= TabSlotCount || Documents[size_t(tab)].SwapName.isEmpty())
             return CrashCopyKeeper::Now::Nothing;
         copy.SwapName = Documents[size_t(tab)].SwapName;
@@ -36,7 +36,7 @@ void frmMain::KeepCrashCopies()
     // After every event, as the undo steps are cut: an edit is seen whatever made it.
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, CrashCopies.get(), [this] {
-            const int tab = qBound(0, FileTabs->currentIndex(), TabSlotCount - 1);
+            const int tab = qBound(0, ActiveTab, TabSlotCount - 1);
             CrashCopies->Look(CurrentScenes, Documents[size_t(tab)].Saved);
         });
 }
@@ -49,7 +49,7 @@ void frmMain::RenameCrashCopy(const QString& lostName)
         if (doc.SwapName != lostName)
             continue;
         AssignSwapName(tab, OpenFilePaths.value(tab));
-        const bool active = tab == FileTabs->currentIndex();
+        const bool active = tab == ActiveTab;
         CrashCopies->KeepNow(
             {doc.SwapName, active ? CurrentScenes : doc.Scenes, doc.Saved, TwipsPerPixelX});
     }

@@ -44,7 +44,7 @@ void frmMain::StartNewFileTab()
     const QString name =
         QStringLiteral("New") + QString::number(NewFileCount) + QStringLiteral(".zvq");
     ActiveFileName = home + QStringLiteral("/zvqs/") + name;
-    const int active = FileTabs->currentIndex();
+    const int active = ActiveTab;
     LastOpenedPath = LastOpenedPath.isEmpty() ? ActiveFileName : OpenFilePaths.value(active);
     LeaveActiveDocument(active, name);
     UpdateHistory(false, false, false, HistoryMode::SaveToTab, active);
@@ -101,6 +101,6 @@ void frmMain::OpenTutorial()
         OpenFile({.Path = path, .ActiveName = QStringLiteral("tutor.zvq"), .DialogName = path});
     // Only a tutorial that opened may name the tab: a refused one leaves the
     // active file's tab as it was.
-    if (opened && FileTabs->currentIndex() == 0)
+    if (opened && ActiveTab == 0)
         FileTabs->setTabText(0, ShortTabCaption(QStringLiteral("tutor")));
 }

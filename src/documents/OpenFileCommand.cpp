@@ -161,7 +161,7 @@ bool frmMain::ReadProjectToOpen(const QString& path, ReadResult& read)
 void frmMain::RegisterOpenedFile(const QString& path, bool newFile)
 {
     if (FileIsOpen() && !FileNameOfPath(path).toUpper().startsWith(QLatin1String("NEW"))) {
-        const int active = FileTabs->currentIndex();
+        const int active = ActiveTab;
         LeaveActiveDocument(active, path);
         UpdateHistory(false, false, false, HistoryMode::SaveToTab, active);
         AddFileTab(ShortTabCaption(FileNameOfPath(path)));
@@ -185,7 +185,7 @@ void frmMain::ShowOpenedFile(const ReadResult& read)
     ShowDocumentScenes(read);
     // 13
     RevertScenes = CurrentScenes;
-    StoreTabSavedScenes(*this, FileTabs->currentIndex());
+    StoreTabSavedScenes(*this, ActiveTab);
 }
 
 void frmMain::ShowDocumentScenes(const ReadResult& read)

@@ -19,7 +19,7 @@ bool frmMain::SaveFile()
 {
     if (!FileIsOpen())
         return false;  // nothing to save without a file
-    const int active = FileTabs->currentIndex();
+    const int active = ActiveTab;
 
     // 3
     const QString name = FileNameOfPath(ActiveFileName);
@@ -122,7 +122,7 @@ void frmMain::SaveFileAs()
 {
     if (!FileIsOpen())
         return;
-    const int active = FileTabs->currentIndex();
+    const int active = ActiveTab;
     ActiveFileName.clear();
     const bool written = SaveFile();
     if (written && !DialogFileName.isEmpty()
@@ -156,7 +156,7 @@ void frmMain::CloseFile()
     const QScopedValueRollback closing(ClosingFile, true);
     Plat.SetBusyPointer(true);
 
-    const int c = FileTabs->currentIndex();
+    const int c = ActiveTab;
     const QString closedSwapName = Documents[size_t(qBound(0, c, TabSlotCount - 1))].SwapName;
 
     if (FileTabs->count() == 1) {
@@ -172,7 +172,7 @@ void frmMain::CloseFile()
     // The tab left of the closed one becomes active, with its document's scenes.
     SelectTabQuietly(c > 0 ? c - 1 : 0);
     if (FileIsOpen()) {
-        ActiveFileName = OpenFilePaths.value(FileTabs->currentIndex());
+        ActiveFileName = OpenFilePaths.value(ActiveTab);
         EnterActiveDocument();
     }
     if (!closedSwapName.isEmpty())
@@ -192,7 +192,7 @@ void frmMain::CloseFile()
         mnuSaveAsProject->setEnabled(true);
     }
     if (FileIsOpen())
-        UpdateHistory(false, false, false, HistoryMode::LoadFromTab, FileTabs->currentIndex());
+        UpdateHistory(false, false, false, HistoryMode::LoadFromTab, ActiveTab);
     else
         UpdateHistory(false, false, true, HistoryMode::Active, 0);  // no saved history to take
 }

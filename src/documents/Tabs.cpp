@@ -34,6 +34,7 @@ void frmMain::SelectTabQuietly(int index)
 {
     const QSignalBlocker quiet(FileTabs);
     FileTabs->setCurrentIndex(index);
+    // The strip refuses an index it does not have; the session follows it.
     ActiveTab = FileTabs->currentIndex();
 }
 
@@ -61,12 +62,13 @@ void frmMain::RemoveFileTab(int k)
         FileTabs->removeTab(k);
         OpenFilePaths.removeAt(k);
     }
+    // The strip chose the tab that takes the closed one's place.
     ActiveTab = FileTabs->currentIndex();
 }
 
 void frmMain::RestoreTabScene()
 {
-    const int t = FileTabs->currentIndex();
+    const int t = ActiveTab;
     if (t < 0 || t >= TabSlotCount)
         return;
     lstSceneNames->setCurrentRow(Documents[size_t(t)].SceneIndex);
@@ -93,7 +95,7 @@ void frmMain::LeaveActiveDocument(int active, const QString& nextName)
 
 void frmMain::EnterActiveDocument()
 {
-    const int t = FileTabs->currentIndex();
+    const int t = ActiveTab;
     if (!FileIsOpen() || !EditorSession::Unpark(*this, t))
         return;
     const QScopedValueRollback loading(LoadingFile, true);
@@ -124,7 +126,7 @@ void frmMain::SwitchTab(int p)
         txtOperatorScreen->show();
         txtInfoScreen->show();
         Picture2->hide();
-        const int q = FileTabs->currentIndex();
+        const int q = ActiveTab;
         if (!ClosingFile) {
             UpdateHistory(false, false, false, HistoryMode::SaveToTab, p);
             UpdateHistory(false, false, false, HistoryMode::LoadFromTab, q);

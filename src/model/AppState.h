@@ -24,6 +24,8 @@ struct AppState {
     // documents, slot k for tab k.
     QStringList OpenFilePaths{QString()};
     std::array<ProjectDocument, TabSlotCount> Documents;
+    // The active document: the tab strip shows it, and nothing asks the strip.
+    int ActiveTab = 0;
     NavigationHistory History;
 
     // Mode

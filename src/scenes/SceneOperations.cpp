@@ -38,7 +38,7 @@ void frmMain::mnuNewScene_Click()
     AppendingScene = true;
     OpenEditPanel({.Use = PanelUse::NameScene, .Text = QString()});
     PictureListWindow->PreviewSelection();
-    Documents[size_t(FileTabs->currentIndex())].SceneIndex = CurrentSceneIndex;
+    Documents[size_t(ActiveTab)].SceneIndex = CurrentSceneIndex;
 }
 
 void frmMain::cmdSaveScene_Click()
@@ -82,7 +82,7 @@ void frmMain::cmdSaveScene_Click()
         UpdateHistory(true, false, false, HistoryMode::Active, 0);
     ShowInformationText();
     lstSceneNames->setFocus();
-    const int tab = FileTabs->currentIndex();
+    const int tab = ActiveTab;
     Documents[size_t(tab)].SceneIndex = CurrentSceneIndex;
     // A new file's first scene is its saved state until the first save.
     if (CurrentSceneIndex == 0 && IsNeverSavedFile(DialogFileName))
@@ -122,7 +122,7 @@ void frmMain::mnuCopyScene_Click()
 {
     DuplicatingScene = true;
     mnuNewScene_Click();
-    Documents[size_t(FileTabs->currentIndex())].SceneIndex = CurrentSceneIndex;
+    Documents[size_t(ActiveTab)].SceneIndex = CurrentSceneIndex;
 }
 
 void frmMain::mnuDeleteScene_Click()
@@ -141,7 +141,7 @@ void frmMain::mnuDeleteScene_Click()
         CloseFile();  // the only scene: the whole file goes, without the save question
         return;
     }
-    const int tab = FileTabs->currentIndex();
+    const int tab = ActiveTab;
     RemoveScene(*this, tab, at);
     // The saved copy follows, so Revert finds each scene's own saved state.
     FollowRemove(Documents[size_t(tab)].Saved, at);
@@ -192,7 +192,7 @@ void frmMain::RevertScene()
 {
     if (cmdOK->isVisible())
         cmdOK->setFocus();
-    const int tab = FileTabs->currentIndex();
+    const int tab = ActiveTab;
     LoadRevertFromTab(*this, tab);
     const int at = CurrentSceneIndex;
     if (IsNeverSavedFile(DialogFileName) || at < 0 || at >= RevertScenes.size()

@@ -12,7 +12,7 @@ using namespace quorvane;
 BookletSources frmMain::BookletSourcesOfActiveFile() const
 {
     return {.ProgramFolder = Plat.ProgramFolder(),
-            .ProjectPath = OpenFilePaths.value(FileTabs->currentIndex()),
+            .ProjectPath = OpenFilePaths.value(ActiveTab),
             .TwipsPerPixel = FileTwipsPerPixel(CurrentScenes, PixelTwips)};
 }
 
@@ -26,7 +26,7 @@ void frmMain::mnuExportBooklet_Click()
 {
     if (!FileIsOpen() || CurrentScenes.isEmpty())
         return;
-    const QString project = OpenFilePaths.value(FileTabs->currentIndex());
+    const QString project = OpenFilePaths.value(ActiveTab);
     const QString chosen = Plat.SaveFileName(FolderOfPath(project, Plat.ProgramFolder()),
                                              QStringLiteral("PDF files (*.pdf)"));
     if (chosen.isEmpty())

@@ -81,6 +81,7 @@ void frmMain::ResetFilesAndDefaults()
             FileTabs->addTab(QString());
         FileTabs->setTabText(0, QStringLiteral("None"));
         FileTabs->setCurrentIndex(0);
+        ActiveTab = 0;
     }
 
     SetDefaultArrowSize(QStringLiteral("100%"));

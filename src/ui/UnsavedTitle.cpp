@@ -25,7 +25,7 @@ bool frmMain::DocumentUnsaved(int tab)
     if (NeverWritten(OpenFilePaths.value(tab)))
         return true;
     const ProjectDocument& doc = Documents[size_t(tab)];
-    const bool active = tab == FileTabs->currentIndex();
+    const bool active = tab == ActiveTab;
     return Unsaved->Unsaved(tab, active ? CurrentScenes : doc.Scenes, doc.Saved);
 }
 
@@ -43,7 +43,7 @@ void frmMain::ShowUnsavedState()
     }
     QString title = AppTitle;
     if (FileIsOpen()) {
-        const int active = FileTabs->currentIndex();
+        const int active = ActiveTab;
         title = FileNameOfPath(OpenFilePaths.value(active))
                 + (DocumentUnsaved(active) ? QStringLiteral("*") : QString())
                 + QStringLiteral(" - ") + AppTitle;

@@ -536,7 +536,6 @@ public:
 
     // ---- documents: open files, tabs and swap files ---------------------------
     bool FileIsOpen() const;
-    int ActiveTab = 0;  // the active tab as the program last saw it
     // Returns true when a file was read into the active tab (or a new file's
     // path recorded). Without a request the open dialog asks for a project.
     bool OpenFile(const quorvane::OpenRequest& request = {});

@@ -281,7 +281,7 @@ void frmMain::ShowSteppedScene(int scene)
     CurrentSceneIndex = qint16(qBound(0, scene, int(CurrentScenes.size()) - 1));
     FillSceneList();
     lstSceneNames->setCurrentRow(CurrentSceneIndex);
-    Documents[size_t(FileTabs->currentIndex())].SceneIndex = CurrentSceneIndex;
+    Documents[size_t(ActiveTab)].SceneIndex = CurrentSceneIndex;
     ShowScene();
     ShowInformationText();
 }

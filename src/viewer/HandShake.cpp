@@ -19,7 +19,7 @@ void frmMain::Timer4_Timer()
     Viewer->WatchTick();
 
     // The tutorial is read-only: its Save commands stay off while its tab is selected.
-    const int tab = FileTabs->currentIndex();
+    const int tab = ActiveTab;
     if (FileTabs->tabText(tab).toUpper() == QLatin1String("TUTOR")) {
         cmdSave->setEnabled(false);
         mnuSaveProject->setEnabled(false);
