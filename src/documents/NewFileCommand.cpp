@@ -61,6 +61,8 @@ void frmMain::ClearForNewFile()
     UpdateHistory(false, false, true, HistoryMode::Active, 0);
     txtOperatorMsg->clear();
     CurrentScenes = SceneTable{FreshScene()};
+    if (ActiveTab >= 0 && ActiveTab < TabSlotCount)
+        Documents[size_t(ActiveTab)].FirstSceneUnnamed = true;
     Image1->setPixmap(QPixmap());
 
     {

@@ -8,6 +8,7 @@
 #include "documents/SwapFiles.h"
 #include "model/SceneTableEdits.h"
 #include "scenes/TextBoxes.h"
+#include "session/EditorSession.h"
 #include "ui/frmMain.h"
 #include "ui/frmSearchList.h"
 
@@ -28,6 +29,8 @@ void frmMain::TakeReadScenes(const ReadResult& read)
 {
     CurrentScenes = read.Scenes;
     CurrentSceneIndex = read.CurrentSceneIndex;
+    if (ActiveTab >= 0 && ActiveTab < TabSlotCount)
+        Documents[size_t(ActiveTab)].FirstSceneUnnamed = read.Entries.isEmpty();
     // A file that names no scene leaves the list empty, as a new file's is.
     if (read.Entries.isEmpty())
         lstSceneNames->clear();
@@ -195,7 +198,7 @@ void frmMain::ShowDocumentScenes(const ReadResult& read)
     if (FileTabs->count() == 1)
         FileTabs->setTabText(0, ShortTabCaption(FileNameOfPath(ActiveFileName)));
     // 10-12
-    if (lstSceneNames->count() > 0)
+    if (EditorSession::SceneCount(*this) > 0)
         lstSceneNames->setCurrentRow(0);
     const qint16 lastRead = CurrentSceneIndex;
     ChooseListedScene(0);

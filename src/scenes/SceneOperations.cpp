@@ -7,6 +7,7 @@
 #include "documents/ProjectFile.h"
 #include "model/SceneTableEdits.h"
 #include "scenes/SceneNames.h"
+#include "session/EditorSession.h"
 #include "ui/frmMain.h"
 #include "ui/frmPictureList.h"
 
@@ -26,7 +27,8 @@ QStringList frmMain::SceneNamesInTable() const
     QStringList names;
     names.reserve(CurrentScenes.size());
     // A new file's unnamed first record is not a scene yet: it has no entry.
-    for (int i = 0; i < lstSceneNames->count() && i < CurrentScenes.size(); ++i)
+    const int count = EditorSession::SceneCount(*this);
+    for (int i = 0; i < count; ++i)
         names << CurrentScenes[i].SceneName;
     return names;
 }
@@ -54,6 +56,7 @@ void frmMain::cmdSaveScene_Click()
     }
     frmSceneSave->hide();
     ClearCanvas();  // takes the name from the panel and makes the new record current
+    Documents[size_t(ActiveTab)].FirstSceneUnnamed = false;
     InsertSceneEntry(CurrentSceneIndex, Qt::Unchecked);
     lstSceneNames->setCurrentRow(CurrentSceneIndex);
     txtOperatorMsg->clear();
@@ -78,7 +81,7 @@ void frmMain::cmdSaveScene_Click()
         ShowPictureList();  // its choice or its Exit gives the new scene a picture
     }
 
-    if (lstSceneNames->count() > 1)
+    if (EditorSession::SceneCount(*this) > 1)
         UpdateHistory(true, false, false, HistoryMode::Active, 0);
     ShowInformationText();
     lstSceneNames->setFocus();
@@ -128,7 +131,7 @@ void frmMain::mnuCopyScene_Click()
 void frmMain::mnuDeleteScene_Click()
 {
     const Scene* shown = CanvasScene();
-    if (!shown || lstSceneNames->count() == 0)
+    if (!shown || EditorSession::SceneCount(*this) == 0)
         return;
     if (Plat.MsgBox(QStringLiteral("Delete the scene titled: '") + shown->SceneName
                         + QStringLiteral("'?"),
@@ -137,7 +140,7 @@ void frmMain::mnuDeleteScene_Click()
         return;
     const QScopedValueRollback deleting(DeletingScene, true);
     const int at = CurrentSceneIndex;
-    if (lstSceneNames->count() == 1) {
+    if (EditorSession::SceneCount(*this) == 1) {
         CloseFile();  // the only scene: the whole file goes, without the save question
         return;
     }

@@ -42,12 +42,24 @@ void Drop(AppState& state, int k, int tabCount)
         to.SceneIndex = from.SceneIndex;
         to.SwapName = from.SwapName;
         to.Scenes = from.Scenes;
+        to.FirstSceneUnnamed = from.FirstSceneUnnamed;
     }
     // The emptied slot holds no scenes that could come back as a document's.
     const int last = qBound(0, tabCount - 1, TabSlotCount - 1);
-    if (last >= k)
+    if (last >= k) {
         state.Documents[size_t(last)].Scenes = SceneTable();
+        state.Documents[size_t(last)].FirstSceneUnnamed = false;
+    }
     ShiftTabSavedScenes(state, k);
+}
+
+int SceneCount(const AppState& state)
+{
+    // The path list ends in a spare entry: more than one entry is a file open.
+    if (state.OpenFilePaths.size() <= 1 || !InRange(state.ActiveTab)
+        || state.Documents[size_t(state.ActiveTab)].FirstSceneUnnamed)
+        return 0;
+    return int(state.CurrentScenes.size());
 }
 
 }  // namespace quorvane::EditorSession

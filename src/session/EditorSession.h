@@ -18,6 +18,10 @@ bool Unpark(AppState& state, int tab);
 // Slot k is dropped (its tab was closed): later slots move down by one.
 void Drop(AppState& state, int k, int tabCount);
 
+// The active document's scenes, as the scene list shows them: none without a
+// file, and none while a new file's first scene waits for its name.
+int SceneCount(const AppState& state);
+
 }  // namespace EditorSession
 
 }  // namespace quorvane

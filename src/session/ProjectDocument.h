@@ -19,6 +19,8 @@ struct ProjectDocument {
     qint16 SceneIndex = 0;
     // Its scenes while another document is active; empty while it is active.
     SceneTable Scenes;
+    // A new file's first record waits for its name: until then it is no scene.
+    bool FirstSceneUnnamed = false;
 };
 
 }  // namespace quorvane

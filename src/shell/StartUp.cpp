@@ -69,6 +69,7 @@ void frmMain::ResetFilesAndDefaults()
     for (ProjectDocument& doc : Documents) {
         doc.SceneIndex = 0;
         doc.Scenes = SceneTable();
+        doc.FirstSceneUnnamed = false;
     }
     NewFileCount = 0;
 

@@ -11,6 +11,7 @@
 
 #include "documents/OpenFiles.h"
 #include "model/SceneTableEdits.h"
+#include "session/EditorSession.h"
 #include "ui/frmMain.h"
 #include "undo/UndoStacks.h"
 
@@ -148,7 +149,7 @@ void frmMain::TakeUndoLook()
     LastUndoLook.Shown = CurrentSceneIndex;
     LastUndoLook.Paths = OpenFilePaths;
     LastUndoLook.Tab = tab;
-    LastUndoLook.Named = FileIsOpen() && lstSceneNames && lstSceneNames->count() > 0;
+    LastUndoLook.Named = EditorSession::SceneCount(*this) > 0;
 }
 
 void frmMain::FollowFileTabs()
@@ -192,7 +193,7 @@ void frmMain::RecordUndoStep(const QString& commandName)
     }
     // Nothing to undo without a file, or before a new file's first scene has
     // its name (the list is still empty then): naming it is where undo starts.
-    if (!FileIsOpen() || lstSceneNames->count() == 0 || !LastUndoLook.Named) {
+    if (EditorSession::SceneCount(*this) == 0 || !LastUndoLook.Named) {
         TakeUndoLook();
         UpdateUndoCommands();
         return;

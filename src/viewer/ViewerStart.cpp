@@ -5,6 +5,7 @@
 #include <QShortcut>
 
 #include "documents/Paths.h"
+#include "session/EditorSession.h"
 #include "ui/frmMain.h"
 #include "viewer/CommandLine.h"
 #include "viewer/DemoKeys.h"
@@ -189,7 +190,7 @@ void frmMain::ApplyStartPlacement()
     }
 
     const LaunchKind kind = LaunchKindOf(LaunchMode);
-    if (lstSceneNames->count() > 0) {
+    if (EditorSession::SceneCount(*this) > 0) {
         if (ViewerMode) {
             if (kind == LaunchKind::Plain)
                 cmdOK->setFocus();
@@ -210,7 +211,7 @@ void frmMain::ApplyStartPlacement()
     }
 
     if (ViewerMode && kind != LaunchKind::Plain) {
-        const int n = lstSceneNames->count();
+        const int n = EditorSession::SceneCount(*this);
         const int i = lstSceneNames->currentRow();
         if (n == 1) {
             cmdDemoBack->setEnabled(false);
@@ -249,7 +250,7 @@ void frmMain::TakeDemoKeys()
 
 void frmMain::cmdDemoBack_Click()
 {
-    const int n = lstSceneNames->count();
+    const int n = EditorSession::SceneCount(*this);
     const int i = lstSceneNames->currentRow();
     if (n == 0 || i < 0)
         return;
@@ -267,7 +268,7 @@ void frmMain::cmdDemoBack_Click()
 
 void frmMain::cmdDemoForward_Click()
 {
-    const int n = lstSceneNames->count();
+    const int n = EditorSession::SceneCount(*this);
     const int i = lstSceneNames->currentRow();
     if (n == 0)
         return;
