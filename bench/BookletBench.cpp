@@ -14,6 +14,8 @@
 #include "WindowBenchMain.h"
 #include "ui/frmMain.h"
 
+#include "search/BookletController.h"
+
 using namespace quorvane;
 
 namespace {
@@ -48,7 +50,7 @@ void BookletPerPage(benchmark::State& state)
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("booklet.pdf"));
     for (auto _ : state)
-        if (w.WriteBooklet(pdf).Outcome != frmMain::BookletResult::Written)
+        if (w.Booklet->Write(pdf).Outcome != BookletResult::Written)
             state.SkipWithError("booklet not written");
     state.SetItemsProcessed(state.iterations() * Scenes);
 }

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QSet>
 
+#include "search/BookletController.h"
 #include "search/SceneSearch.h"
 #include "ui/frmMain.h"
 
@@ -75,7 +76,7 @@ void frmMain::ConnectSearchHandlers()
     ConnectCommand(cmdSearch, StepName(mnuSearchScenes), [this] { cmdSearch_Click(); });
     ConnectCommand(mnuSearchSceneInformation, [this] { mnuSearchSceneInformation_Click(); });
     ConnectCommand(mnuPrint, [this] { mnuPrint_Click(); });
-    ConnectCommand(mnuExportBooklet, [this] { mnuExportBooklet_Click(); });
+    ConnectCommand(mnuExportBooklet, [this] { Booklet->Export(); });
 }
 
 void frmMain::mnuSearchScenes_Click()

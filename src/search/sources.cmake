@@ -10,6 +10,6 @@ list(APPEND APP_SOURCES
   src/search/NameSearch.cpp
   src/search/Printing.cpp
   src/search/BookletPages.cpp
-  src/search/Booklet.cpp
+  src/search/BookletController.cpp
   src/search/BookletCommand.cpp
 )

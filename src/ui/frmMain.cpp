@@ -7,6 +7,7 @@
 #include "documents/CrashCopyKeeper.h"
 #include "documents/RunLock.h"
 #include "documents/SwapFiles.h"
+#include "search/BookletController.h"
 #include "session/UnsavedLook.h"
 #include "ui/frmPictureList.h"
 #include "ui/frmSearchList.h"
@@ -40,6 +41,8 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
     CreateEditMenu();
     BuildCommandTable();
     StartTrace("side windows and handlers");
+    Booklet = std::make_unique<quorvane::BookletController>(
+        *this, Plat, [this] { return PixelTwips; }, this);
     KeepCrashCopies();
     WatchUnsavedState();
     StartUp();

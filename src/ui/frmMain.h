@@ -29,7 +29,6 @@
 #include "documents/ProjectFile.h"
 #include "model/AppState.h"
 #include "platform/Platform.h"
-#include "search/BookletPages.h"
 #include "shell/WindowLayout.h"
 #include "undo/UndoTransaction.h"
 
@@ -37,6 +36,7 @@ class QAbstractButton;
 class QPainter;
 class frmPictureList;
 namespace quorvane {
+class BookletController;
 class CrashCopyKeeper;
 class FileUndoStacks;
 class RunLock;
@@ -597,14 +597,8 @@ public:
     // Results is on) and keeps the shown scene.
     void MarkFoundScenes(const QList<int>& found);
     void mnuPrint_Click();
-    // The active file's booklet, drawn from its records. keepGoing(done,
-    // total) is asked before each page; false cancels, and then no file is
-    // written.
-    using BookletResult = quorvane::BookletResult;
-    BookletResult WriteBooklet(const QString& path,
-                               const std::function<bool(int, int)>& keepGoing = {});
-    quorvane::BookletSources BookletSourcesOfActiveFile() const;
-    void mnuExportBooklet_Click();
+    // File > Export Booklet (PDF), drawn from the active document's records.
+    std::unique_ptr<quorvane::BookletController> Booklet;
 
     // Undo and redo of the active file's edits (src/undo/UndoGlue.cpp). Each
     // command runs in a transaction; when it commits, the scenes are compared

@@ -11,6 +11,8 @@
 #include "PdfText.h"
 #include "TestRegistry.h"
 #include "canvas/CanvasCoordinates.h"
+#include "documents/Paths.h"
+#include "search/BookletController.h"
 #include "search/BookletPages.h"
 
 using namespace quorvane;
@@ -99,6 +101,37 @@ bool Near(QRgb pixel, QColor colour)
 class BookletTest : public QObject {
     Q_OBJECT
 private slots:
+    // The command needs a session and a platform, no window: it writes the
+    // active document's pages and refuses to write over an open project.
+    void theControllerWorksOnASessionAlone()
+    {
+        TestFolder folder;
+        ScriptedPlatform plat(folder.Path());
+        AppState session;
+        const QString project = folder.File("zvqs/plant.zvq");
+        // A project once saved under a booklet's name is open in the first tab.
+        const QString odd = folder.File("zvqs/manual.pdf");
+        session.OpenFilePaths = {odd, project, QString()};
+        session.ActiveTab = 1;
+        session.CurrentScenes = SceneTable(3, Scene{});
+        for (int i = 0; i < 3; ++i)
+            session.CurrentScenes[i].SceneName = QStringLiteral("Scene %1").arg(i);
+        BookletController booklet(
+            session, plat, [] { return 15; }, nullptr);
+
+        plat.SaveFileNames.push_back(odd);
+        booklet.Export();
+        QCOMPARE(plat.Messages,
+                 QStringList{QStringLiteral("A booklet never replaces a project file: ")
+                             + ElidedPath(odd)});
+
+        plat.SaveFileNames.push_back(folder.File("plant"));
+        booklet.Export();
+        QCOMPARE(plat.Messages.size(), 1);
+        QCOMPARE(PdfPageCount(folder.File("plant.pdf")), 3);
+        QVERIFY(PdfText(folder.File("plant.pdf")).contains(QStringLiteral("Scene 2")));
+    }
+
     void tutorialBookletHasAPagePerScene()
     {
         TutorialFixture f;
@@ -128,11 +161,11 @@ private slots:
         const QStringList before = f.FolderFiles();
         const QString pdf = f.Folder.File("tutor.pdf");
         int asked = 0;
-        const auto result = f.W().WriteBooklet(pdf, [&](int done, int) {
+        const auto result = f.W().Booklet->Write(pdf, [&](int done, int) {
             ++asked;
             return done < 2;
         });
-        QCOMPARE(result.Outcome, frmMain::BookletResult::Cancelled);
+        QCOMPARE(result.Outcome, BookletResult::Cancelled);
         QCOMPARE(asked, 3);
         QCOMPARE(f.FolderFiles(), before);
     }
@@ -160,7 +193,7 @@ private slots:
         // Longer than a file may bring: made in memory, as a paste could.
         f.W().CurrentScenes[0].Information = QString(1024 * 1024, QLatin1Char('x'));
         const QString pdf = f.Folder.File("big.pdf");
-        QCOMPARE(f.W().WriteBooklet(pdf).Outcome, frmMain::BookletResult::Written);
+        QCOMPARE(f.W().Booklet->Write(pdf).Outcome, BookletResult::Written);
         QCOMPARE(PdfPageCount(pdf), 2);
     }
 
@@ -347,7 +380,7 @@ private slots:
         BookletResult result;
         {
             FileSizeLimit full(1000);
-            result = f.W().WriteBooklet(f.Folder.File("book.pdf"));
+            result = f.W().Booklet->Write(f.Folder.File("book.pdf"));
         }
         QCOMPARE(result.Outcome, BookletResult::Failed);
         QCOMPARE(result.Failure, QString::fromLocal8Bit(strerror(EFBIG)));
