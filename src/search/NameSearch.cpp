@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "search/BookletController.h"
+#include "search/Printing.h"
 #include "search/SceneSearch.h"
 #include "ui/frmMain.h"
 
@@ -75,7 +76,7 @@ void frmMain::ConnectSearchHandlers()
     ConnectCommand(cmdSceneSearch, StepName(mnuSearchScenes), [this] { mnuSearchScenes_Click(); });
     ConnectCommand(cmdSearch, StepName(mnuSearchScenes), [this] { cmdSearch_Click(); });
     ConnectCommand(mnuSearchSceneInformation, [this] { mnuSearchSceneInformation_Click(); });
-    ConnectCommand(mnuPrint, [this] { mnuPrint_Click(); });
+    ConnectCommand(mnuPrint, [this] { PrintWindowPicture(Plat, *this); });
     ConnectCommand(mnuExportBooklet, [this] { Booklet->Export(); });
 }
 

@@ -6,10 +6,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QWidget>
 
 #include "documents/Paths.h"
 #include "documents/SafeFiles.h"
-#include "ui/frmMain.h"
 
 namespace quorvane {
 
@@ -94,15 +94,13 @@ bool PrintText(Platform& platform, const QString& text)
     return false;
 }
 
-}  // namespace quorvane
-
-void frmMain::mnuPrint_Click()
+void PrintWindowPicture(Platform& platform, QWidget& window)
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (!Plat.SetUpPrinter(printer))
+    if (!platform.SetUpPrinter(printer))
         return;
-    const QPixmap picture = grab();
-    const auto failure = quorvane::PrintDocument(printer, [&picture](QPagedPaintDevice& device) {
+    const QPixmap picture = window.grab();
+    const auto failure = PrintDocument(printer, [&picture](QPagedPaintDevice& device) {
         QPainter painter;
         if (!painter.begin(&device))
             return false;
@@ -113,5 +111,7 @@ void frmMain::mnuPrint_Click()
         return painter.end();
     });
     if (failure)
-        Plat.MsgBox(quorvane::PrintFailedText(*failure));
+        platform.MsgBox(PrintFailedText(*failure));
 }
+
+}  // namespace quorvane

@@ -10,6 +10,7 @@
 
 class QPagedPaintDevice;
 class QPrinter;
+class QWidget;
 
 namespace quorvane {
 
@@ -30,6 +31,10 @@ bool PrintPages(QPagedPaintDevice& device, const QList<PrintedPage>& pages);
 // it failed (empty when the printer gave no reason).
 std::optional<QString> PrintDocument(QPrinter& printer,
                                      const std::function<bool(QPagedPaintDevice&)>& paint);
+
+// File > Print: a picture of the window, as large as the page allows, on the
+// printer the user sets up; a failure is reported.
+void PrintWindowPicture(Platform& platform, QWidget& window);
 
 // The message for a failed print: the printer's text, then the reason.
 QString PrintFailedText(const QString& reason);

@@ -596,7 +596,6 @@ public:
     // Marks the scenes an information search found (when Checkmark Search
     // Results is on) and keeps the shown scene.
     void MarkFoundScenes(const QList<int>& found);
-    void mnuPrint_Click();
     // File > Export Booklet (PDF), drawn from the active document's records.
     std::unique_ptr<quorvane::BookletController> Booklet;
 
