@@ -30,7 +30,8 @@ void frmMain::NewFile()
     // 13
     RevertScenes = CurrentScenes;
     AppendingScene = false;  // the first scene named becomes scene 0
-    SearchListWindow->ClearSearch();
+    if (frmSearchList* search = SearchListWindow.IfBuilt())
+        search->ClearSearch();
 
     // 14-15
     OpenFile({.Kind = OpenKind::NewFile, .Path = ActiveFileName});

@@ -116,7 +116,8 @@ frmMain::OpenOutcome frmMain::BringFileIn(const OpenRequest& request)
 
     // 6
     lstSceneNames->clear();
-    SearchListWindow->ClearSearch();
+    if (frmSearchList* search = SearchListWindow.IfBuilt())
+        search->ClearSearch();
 
     ShowOpenedFile(read);
     return OpenOutcome::Read;

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -216,27 +217,68 @@ FileRead ReadRegularFile(const QString& path, qint64 maxBytes)
     return result;
 }
 
+namespace {
+
+// Where a whole-file write of path goes (links followed as links asks), and
+// what is there now; an empty reason means the write may go ahead.
+struct WriteTarget {
+    QByteArray Path;
+    bool Exists = false;
+    struct stat Old {};
+    QString Reason;
+};
+
+WriteTarget TargetOf(const QString& path, LinkHandling links)
+{
+    WriteTarget t;
+    if (path.isEmpty()) {
+        t.Reason = ErrorText(ENOENT);
+        return t;
+    }
+    t.Path = QFile::encodeName(path);
+    if (links == LinkHandling::WriteTarget && !ResolveLinks(t.Path, t.Reason))
+        return t;
+    t.Exists = ::lstat(t.Path.constData(), &t.Old) == 0;
+    if (t.Exists && !S_ISREG(t.Old.st_mode)
+        && !(S_ISLNK(t.Old.st_mode) && links == LinkHandling::ReplaceLink))
+        t.Reason = NotRegularReason();  // never replace a device, FIFO or folder
+    // A file the user made read-only stays as it is.
+    else if (t.Exists && S_ISREG(t.Old.st_mode) && links == LinkHandling::WriteTarget
+             && ::access(t.Path.constData(), W_OK) != 0)
+        t.Reason = ErrorText(errno);
+    return t;
+}
+
+// The new file takes the owner and permissions of the one it replaces.
+void TakeOwnerAndMode(int fd, const WriteTarget& t)
+{
+    if (!t.Exists || !S_ISREG(t.Old.st_mode))
+        return;
+    // Owner first: a change of owner may clear the set-id bits again.
+    // Only root may give the file back to its owner; either way is fine.
+    if ((t.Old.st_uid != ::geteuid() || t.Old.st_gid != ::getegid())
+        && ::fchown(fd, t.Old.st_uid, t.Old.st_gid) != 0) {
+    }
+    ::fchmod(fd, t.Old.st_mode & 07777);
+}
+
+int WriteAndFlush(int fd, QByteArrayView bytes)
+{
+    if (const int error = WriteAll(fd, bytes))
+        return error;
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
 QString WriteFileSafely(const QString& path, QByteArrayView bytes, LinkHandling links)
 {
-    if (path.isEmpty())
-        return ErrorText(ENOENT);
-    QByteArray target = QFile::encodeName(path);
-    QString reason;
-    if (links == LinkHandling::WriteTarget && !ResolveLinks(target, reason))
-        return reason;
-
-    struct stat old;
-    const bool exists = ::lstat(target.constData(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode)
-        && !(S_ISLNK(old.st_mode) && links == LinkHandling::ReplaceLink))
-        return NotRegularReason();  // never replace a device, FIFO or folder
-    // A file the user made read-only stays as it is.
-    if (exists && S_ISREG(old.st_mode) && links == LinkHandling::WriteTarget
-        && ::access(target.constData(), W_OK) != 0)
-        return ErrorText(errno);
+    const WriteTarget t = TargetOf(path, links);
+    if (!t.Reason.isEmpty())
+        return t.Reason;
 
     QByteArray temporary;
-    Descriptor fd(CreateTemporary(target, temporary));
+    Descriptor fd(CreateTemporary(t.Path, temporary));
     if (fd.Get() < 0)
         return ErrorText(errno);
     auto fail = [&](int error) {
@@ -246,23 +288,75 @@ QString WriteFileSafely(const QString& path, QByteArrayView bytes, LinkHandling 
         return ErrorText(error);
     };
 
-    if (exists && S_ISREG(old.st_mode)) {
-        // Owner first: a change of owner may clear the set-id bits again.
-        // Only root may give the file back to its owner; either way is fine.
-        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid())
-            && ::fchown(fd.Get(), old.st_uid, old.st_gid) != 0) {
-        }
-        ::fchmod(fd.Get(), old.st_mode & 07777);
-    }
-    if (const int error = WriteAll(fd.Get(), bytes))
+    TakeOwnerAndMode(fd.Get(), t);
+    if (const int error = WriteAndFlush(fd.Get(), bytes))
         return fail(error);
-    if (::fsync(fd.Get()) != 0)
-        return fail(errno);
     if (const int error = fd.Close())
         return fail(error);
-    if (::rename(temporary.constData(), target.constData()) != 0)
+    if (::rename(temporary.constData(), t.Path.constData()) != 0)
         return fail(errno);
-    SyncFolder(FolderOf(target));
+    SyncFolder(FolderOf(t.Path));
+    return QString();
+}
+
+PreparedWrite::PreparedWrite(const QString& path, QByteArray bytes, LinkHandling links)
+    : Path(path), Bytes(std::move(bytes)), Links(links)
+{
+    // Unnamed until it is committed, so a program that ends before then
+    // leaves nothing in the folder.
+    const QByteArray name = QFile::encodeName(path);
+    Folder = FolderOf(name);
+    Fd = OpenRetrying(Folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (Fd >= 0 && WriteAndFlush(Fd, Bytes) != 0) {
+        ::close(Fd);
+        Fd = -1;
+    }
+}
+
+PreparedWrite::~PreparedWrite()
+{
+    if (Fd >= 0)
+        ::close(Fd);
+}
+
+QString PreparedWrite::Commit()
+{
+    const int fd = std::exchange(Fd, -1);
+    const WriteTarget t = TargetOf(Path, Links);
+    // Where the flushed file cannot simply be named (no unnamed files here, a
+    // link that leads elsewhere), the whole write is made now.
+    if (fd < 0 || !t.Reason.isEmpty() || FolderOf(t.Path) != Folder) {
+        if (fd >= 0)
+            ::close(fd);
+        return t.Reason.isEmpty() ? WriteFileSafely(Path, Bytes, Links) : t.Reason;
+    }
+    Descriptor file(fd);
+    TakeOwnerAndMode(file.Get(), t);
+    // A name beside the target, then the rename over it, as the plain write does.
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.Get());
+    const qsizetype slash = t.Path.lastIndexOf('/');
+    const QByteArray base = t.Path.mid(slash + 1).left(100);
+    QByteArray temporary;
+    int linked = -1;
+    for (int attempt = 0; attempt < 100 && linked != 0; ++attempt) {
+        temporary = Folder + "/." + base + '.'
+                    + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        linked = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporary.constData(),
+                          AT_SYMLINK_FOLLOW);
+        if (linked != 0 && errno != EEXIST)
+            break;
+    }
+    if (linked != 0) {
+        file.Close();
+        return WriteFileSafely(Path, Bytes, Links);
+    }
+    const int closed = file.Close();
+    if (closed != 0 || ::rename(temporary.constData(), t.Path.constData()) != 0) {
+        const int error = closed != 0 ? closed : errno;
+        ::unlink(temporary.constData());
+        return ErrorText(error);
+    }
+    SyncFolder(Folder);
     return QString();
 }
 

@@ -48,6 +48,30 @@ enum class LinkHandling {
 QString WriteFileSafely(const QString& path, QByteArrayView bytes,
                         LinkHandling links = LinkHandling::WriteTarget);
 
+// WriteFileSafely in two halves, for a write whose moment matters and whose
+// bytes are known early: the bytes are written and flushed to the disk at
+// once, to a file without a name in path's folder; Commit then puts that file
+// at path with what WriteFileSafely does after the flush, and returns what
+// WriteFileSafely would. Where the early half could not be done, or path's
+// links lead to another folder by then, Commit makes the whole write. A write
+// never committed leaves nothing behind, even when the program ends at once.
+class PreparedWrite {
+public:
+    PreparedWrite(const QString& path, QByteArray bytes, LinkHandling links);
+    ~PreparedWrite();
+    PreparedWrite(const PreparedWrite&) = delete;
+    PreparedWrite& operator=(const PreparedWrite&) = delete;
+
+    QString Commit();  // once
+
+private:
+    QString Path;
+    QByteArray Bytes;
+    LinkHandling Links;
+    QByteArray Folder;
+    int Fd = -1;
+};
+
 // Moves the regular file at from to the new name to (never replacing a file
 // there): a rename where the two lie on one file system; otherwise a copy made
 // with the safe write and read back equal, and only then is the original

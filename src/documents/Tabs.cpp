@@ -101,7 +101,8 @@ void frmMain::EnterActiveDocument()
     const QScopedValueRollback loading(LoadingFile, true);
     OpenDialogFolder = FolderOfPath(OpenFilePaths.value(t), Plat.ProgramFolder());
     lstSceneNames->clear();
-    SearchListWindow->ClearSearch();
+    if (frmSearchList* search = SearchListWindow.IfBuilt())
+        search->ClearSearch();
     ShowDocumentScenes(TableAsRead(CurrentScenes));
     // Revert brings a scene back as it was when its tab was entered.
     RevertScenes = CurrentScenes;

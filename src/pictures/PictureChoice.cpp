@@ -119,12 +119,16 @@ void frmMain::mnuManagePictureList_Click()
     ShowPictureList();
 }
 
+frmPictureList* frmMain::BuildPictureList()
+{
+    auto* list = new frmPictureList(Plat, this);
+    list->ChooseSelectedPicture = [this](const QString& path) { PictureListChoice(path); };
+    list->LeaveList = [this] { PictureListExit(); };
+    return list;
+}
+
 void frmMain::ConnectPictureHandlers()
 {
-    PictureListWindow->ChooseSelectedPicture = [this](const QString& path) {
-        PictureListChoice(path);
-    };
-    PictureListWindow->LeaveList = [this] { PictureListExit(); };
     ConnectCommand(mnuManagePictureList, [this] { mnuManagePictureList_Click(); });
     ConnectCommand(mnuChangePictureLocations, [this] { mnuChangePictureLocations_Click(); });
     ConnectCommand(cmdNewPicPath, QStringLiteral("Change Picture Locations"),

@@ -111,6 +111,11 @@ void frmSearchList::cmdPrintSearch_Click()
     PrintText(Plat, text);
 }
 
+frmSearchList* frmMain::BuildSearchList()
+{
+    return new frmSearchList(Plat, this);
+}
+
 void frmMain::mnuSearchSceneInformation_Click()
 {
     SearchListWindow->ShowSearch();

@@ -35,8 +35,6 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
     StartTrace("menus");
     CreateControls();
     StartTrace("controls");
-    PictureListWindow = new frmPictureList(Plat, this);
-    SearchListWindow = new frmSearchList(Plat, this);
     ConnectHandlers();
     CreateEditMenu();
     BuildCommandTable();

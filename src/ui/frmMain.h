@@ -30,6 +30,7 @@
 #include "model/AppState.h"
 #include "platform/Platform.h"
 #include "shell/WindowLayout.h"
+#include "ui/BuiltOnUse.h"
 #include "undo/UndoTransaction.h"
 
 class QAbstractButton;
@@ -238,8 +239,11 @@ public:
     QColor CommonDialog1Color;
 
     // ---- ui: auxiliary windows ------------------------------------------------
-    frmPictureList* PictureListWindow = nullptr;
-    frmSearchList* SearchListWindow = nullptr;
+    // Built on first use: a controller's viewer never shows them.
+    quorvane::BuiltOnUse<frmPictureList> PictureListWindow{[this] { return BuildPictureList(); }};
+    quorvane::BuiltOnUse<frmSearchList> SearchListWindow{[this] { return BuildSearchList(); }};
+    frmPictureList* BuildPictureList();
+    frmSearchList* BuildSearchList();
 
     // ---- ui: twips geometry ---------------------------------------------------
     // Every control keeps its place in twips; the pixel geometry is derived.

@@ -2,6 +2,7 @@
 list(APPEND APP_SOURCES
   src/ui/frmMain.h
   src/ui/frmMain.cpp
+  src/ui/BuiltOnUse.h
   src/ui/UnsavedTitle.cpp
   src/ui/frmMainMenus.cpp
   src/ui/frmMainControls.cpp

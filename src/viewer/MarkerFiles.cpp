@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <future>
 #include <mutex>
 #include <ranges>
 
@@ -63,10 +64,23 @@ const Marker& AbortMarker()
 
 constexpr qint64 NsPerSecond = 1'000'000'000;
 
-std::optional<MarkerFailure> Apply(const QString& folder, const Marker& m, Step step,
-                                   qint64 runStartNs)
+QString PathOf(const QString& folder, const Marker& m)
 {
-    const QString path = folder + QLatin1Char('/') + QLatin1String(m.Name);
+    return folder + QLatin1Char('/') + QLatin1String(m.Name);
+}
+
+QByteArray ContentOf(const Marker& m)
+{
+    return QByteArray(m.Line) + "\r\n";
+}
+
+// A write prepared ahead for the marker, if any.
+using Prepared = std::array<std::unique_ptr<PreparedWrite>, std::size(Markers)>;
+
+std::optional<MarkerFailure> Apply(const QString& folder, const Marker& m, Step step,
+                                   qint64 runStartNs, std::unique_ptr<PreparedWrite> ahead = {})
+{
+    const QString path = PathOf(folder, m);
     switch (step) {
     case Step::Keep:
         break;
@@ -79,8 +93,9 @@ std::optional<MarkerFailure> Apply(const QString& folder, const Marker& m, Step 
         break;
     case Step::Write: {
         // A link planted in the marker's place is replaced, never written through.
-        const QString reason =
-            WriteFileSafely(path, QByteArray(m.Line) + "\r\n", LinkHandling::ReplaceLink);
+        const QString reason = ahead
+                                   ? ahead->Commit()
+                                   : WriteFileSafely(path, ContentOf(m), LinkHandling::ReplaceLink);
         if (!reason.isEmpty())
             return MarkerFailure{QLatin1String(m.Name), reason};
         break;
@@ -91,14 +106,40 @@ std::optional<MarkerFailure> Apply(const QString& folder, const Marker& m, Step 
 
 }  // namespace
 
+struct MarkerFiles::StartAhead {
+    std::mutex Lock;
+    std::future<Prepared> Writes;  // invalid once taken
+};
+
 MarkerFiles::MarkerFiles(QString folder) : Folder(std::move(folder)) {}
+
+void MarkerFiles::PrepareStart()
+{
+    Ahead = std::make_shared<StartAhead>();
+    Ahead->Writes = std::async(std::launch::async, [folder = Folder] {
+        Prepared prepared;
+        for (std::size_t i = 0; i < std::size(Markers); ++i)
+            if (Markers[i].AtStart == Step::Write)
+                prepared[i] = std::make_unique<PreparedWrite>(
+                    PathOf(folder, Markers[i]), ContentOf(Markers[i]), LinkHandling::ReplaceLink);
+        return prepared;
+    });
+}
 
 std::optional<MarkerFailure> MarkerFiles::Start(qint64 runStartNs) const
 {
+    Prepared prepared;
+    if (Ahead) {
+        const std::lock_guard taking(Ahead->Lock);
+        if (Ahead->Writes.valid())
+            prepared = Ahead->Writes.get();
+    }
     const std::lock_guard ending(EndOfRunLock());
     std::optional<MarkerFailure> failure;
-    for (const Marker& m : Markers | std::views::reverse) {
-        const std::optional<MarkerFailure> f = Apply(Folder, m, m.AtStart, runStartNs);
+    for (std::size_t i = std::size(Markers); i-- > 0;) {
+        const Marker& m = Markers[i];
+        const std::optional<MarkerFailure> f =
+            Apply(Folder, m, m.AtStart, runStartNs, std::move(prepared[i]));
         if (!failure)
             failure = f;
     }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace quorvane {
@@ -31,6 +32,12 @@ class MarkerFiles {
 public:
     explicit MarkerFiles(QString folder);
 
+    // Writes ahead, on a thread of its own, the markers that the start
+    // writes, unnamed and flushed, so that the start itself only has to name
+    // them: a flush can take long on a busy disk. Nothing shows in the
+    // folder before the start; a start that never comes leaves nothing.
+    void PrepareStart();
+
     // The start of a controller's run that began at runStartNs: the markers
     // of an earlier run go, and the controller is told that the viewer runs.
     // Returns the first marker that could not be written.
@@ -50,7 +57,9 @@ public:
     static QString Listing();
 
 private:
+    struct StartAhead;
     QString Folder;
+    std::shared_ptr<StartAhead> Ahead;  // taken by the first start
 };
 
 }  // namespace quorvane

@@ -17,6 +17,8 @@ ViewerSession::ViewerSession(Platform& plat, bool controlled, ViewerWindow windo
     : QObject(parent), Plat(plat), IsControlled(controlled), Window(std::move(window)),
       Markers(plat.ProgramFolder())
 {
+    if (IsControlled)
+        Markers.PrepareStart();
     if (!IsControlled || !Plat.EndsFromAnyThread())
         return;
     // Long enough for an idle window to answer first, short enough that the

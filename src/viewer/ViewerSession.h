@@ -99,7 +99,7 @@ private:
     Platform& Plat;
     const bool IsControlled;
     const ViewerWindow Window;
-    const MarkerFiles Markers;
+    MarkerFiles Markers;
     // Last: it stops before anything it calls goes.
     std::unique_ptr<AbortGuard> Guard;
 };

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <memory>
 
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -163,6 +164,79 @@ private slots:
         QVERIFY(!QFileInfo(busy).isSymLink());
         QCOMPARE(ReadAll(busy), QByteArray("busy\r\n"));
         QCOMPARE(ReadAll(target), QByteArray("saved\r\n"));
+    }
+
+    // The early half of a prepared write shows nothing in the folder, and a
+    // write never committed leaves nothing; the commit leaves what the plain
+    // write leaves, or refuses what it refuses, whatever came in between.
+    void aPreparedWriteShowsOnlyOnceCommitted_data()
+    {
+        QTest::addColumn<QString>("between");  // what happens to the place before the commit
+        QTest::addColumn<int>("links");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QStringList>("after");
+        const int target = int(LinkHandling::WriteTarget), replace = int(LinkHandling::ReplaceLink);
+        QTest::newRow("new file") << "" << replace << ""
+                                  << QStringList{"elsewhere", "list.txt=new\r\n"};
+        QTest::newRow("a file appears and keeps its mode")
+            << "file 0640" << target << "" << QStringList{"elsewhere", "list.txt=new\r\n 640"};
+        QTest::newRow("a planted link is replaced")
+            << "link" << replace << "" << QStringList{"elsewhere", "list.txt=new\r\n"};
+        QTest::newRow("a link is written through, into another folder")
+            << "link" << target << "" << QStringList{"elsewhere", "list.txt@"};
+        QTest::newRow("a folder appears")
+            << "folder" << replace << "not a regular file" << QStringList{"elsewhere", "list.txt/"};
+        QTest::newRow("never committed") << "drop" << replace << "" << QStringList{"elsewhere"};
+    }
+    void aPreparedWriteShowsOnlyOnceCommitted()
+    {
+        QFETCH(QString, between);
+        QFETCH(int, links);
+        QFETCH(QString, reason);
+        QFETCH(QStringList, after);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.txt"));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("elsewhere"))));
+        const QString elsewhere = dir.filePath(QStringLiteral("elsewhere/list.txt"));
+        auto write = std::make_unique<PreparedWrite>(path, "new\r\n", LinkHandling(links));
+        QCOMPARE(Entries(dir.path()), QStringList{"elsewhere"});
+        if (between.startsWith("file")) {
+            Put(path, Original);
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+        } else if (between == "link") {
+            QVERIFY(QFile::link(elsewhere, path));
+        } else if (between == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        }
+        if (between != "drop")
+            QCOMPARE(write->Commit(), reason);
+        write.reset();
+
+        // What the folder holds, and the target of a link written through.
+        QStringList described;
+        for (const QString& name : Entries(dir.path())) {
+            const QString full = dir.filePath(name);
+            struct stat st;
+            QCOMPARE(::lstat(QFile::encodeName(full).constData(), &st), 0);
+            if (name == "elsewhere")
+                described << name;
+            else if (S_ISLNK(st.st_mode))
+                described << name + "@";
+            else if (S_ISDIR(st.st_mode))
+                described << name + "/";
+            else
+                described << name + "=" + ReadAll(full)
+                                 + (between.startsWith("file")
+                                        ? " " + QByteArray::number(st.st_mode & 07777, 8)
+                                        : QByteArray());
+        }
+        QCOMPARE(described, after);
+        if (between == "link" && LinkHandling(links) == LinkHandling::WriteTarget)
+            QCOMPARE(ReadAll(elsewhere), QByteArray("new\r\n"));
+        QCOMPARE(Entries(dir.filePath(QStringLiteral("elsewhere"))),
+                 between == "link" && LinkHandling(links) == LinkHandling::WriteTarget
+                     ? QStringList{"list.txt"}
+                     : QStringList{});
     }
 
     void writeNeverReplacesWhatIsNoFile_data()

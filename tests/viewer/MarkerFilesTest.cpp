@@ -58,12 +58,15 @@ private slots:
         QTest::addColumn<std::optional<RunEnd>>("end");  // none: the start
         QTest::addColumn<QStringList>("after");
         const std::optional<RunEnd> start;
-        QTest::newRow("start: an earlier run's markers go")
-            << QStringList{"old:abort.txt", "TIMEOUT.txt=timeout\r\n", "other.txt=x"} << start
-            << QStringList{"busy.txt=busy\r\n", "other.txt=x"};
-        QTest::newRow("start: an abort written for this run stays")
-            << QStringList{"abort.txt", "busy.txt=stale"} << start
-            << QStringList{"abort.txt=", "busy.txt=busy\r\n"};
+        // The start leaves the same whether its markers were written ahead or not.
+        for (const char* ahead : {"", ", written ahead"}) {
+            QTest::addRow("start%s: an earlier run's markers go", ahead)
+                << QStringList{"old:abort.txt", "TIMEOUT.txt=timeout\r\n", "other.txt=x"} << start
+                << QStringList{"busy.txt=busy\r\n", "other.txt=x"};
+            QTest::addRow("start%s: an abort written for this run stays", ahead)
+                << QStringList{"abort.txt", "busy.txt=stale"} << start
+                << QStringList{"abort.txt=", "busy.txt=busy\r\n"};
+        }
         QTest::newRow("confirmed") << QStringList{"busy.txt=busy\r\n"}
                                    << std::optional(RunEnd::Confirmed) << QStringList{};
         QTest::newRow("timed out")
@@ -85,11 +88,26 @@ private slots:
         QFETCH(QStringList, after);
         QTemporaryDir dir;
         Lay(dir, before);
-        const MarkerFiles markers(dir.path());
+        MarkerFiles markers(dir.path());
+        if (QByteArray(QTest::currentDataTag()).contains("written ahead"))
+            markers.PrepareStart();
         const std::optional<MarkerFailure> failure =
             end ? markers.Settle(*end) : markers.Start(RunStartNs());
         QVERIFY(!failure);
         QCOMPARE(Contents(dir), after);
+    }
+
+    // Markers written ahead for a start that never comes (the file did not
+    // open) leave nothing in the folder, hidden files included.
+    void writtenAheadWithoutAStartLeavesNothing()
+    {
+        QTemporaryDir dir;
+        {
+            MarkerFiles markers(dir.path());
+            markers.PrepareStart();
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{});
     }
 
     // A marker that cannot be written says which and why; the others are

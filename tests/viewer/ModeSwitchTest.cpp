@@ -4,6 +4,8 @@
 
 #include "TestRegistry.h"
 #include "ViewerFixture.h"
+#include "ui/frmPictureList.h"
+#include "ui/frmSearchList.h"
 #include "viewer/ViewerSession.h"
 
 using namespace quorvane;
@@ -109,6 +111,45 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.tmrTimeOut_Timer());
         QCOMPARE(f.Folder.Read("TIMEOUT.txt"), QByteArray("timeout\r\n"));
         QVERIFY(!f.Folder.Exists("busy.txt"));
+    }
+
+    // A controller's viewer builds neither side window; the editor the mode
+    // key brings up builds each on first use, wired as the editor's own: the
+    // search finds and marks a scene, the picture list opens with its file.
+    void theEditorBuildsItsSideWindowsOnFirstUse()
+    {
+        ViewerFixture f;
+        const QString picture = f.Folder.File("valve.jpg");
+        f.Folder.Write("valve.jpg", "not decoded here");
+        f.Folder.Write("PictureNames", picture.toUtf8() + "\r\n");
+        frmMain& w = f.Viewer();
+        w.Timer3_Timer();
+        QVERIFY(!w.PictureListWindow.IfBuilt() && !w.SearchListWindow.IfBuilt());
+        PressModeKey(f.Plat, w, Platform::Answer::Ok);
+        QVERIFY(!w.ViewerMode);
+        w.CurrentScenes[2].Information = QStringLiteral("the red valve");
+
+        w.mnuSearchSceneInformation->trigger();
+        frmSearchList* search = w.SearchListWindow.IfBuilt();
+        QVERIFY(search && search->isVisible());
+        search->txtSearchString->setText(QStringLiteral("valve"));
+        search->cmdSearchString->click();
+        QVERIFY2(search->txtSearchResults->toPlainText().startsWith(
+                     "Search Count = 1\n\nTITLE: Valves\nthe red valve"),
+                 qPrintable(search->txtSearchResults->toPlainText()));
+        QCOMPARE(w.CurrentScenes[2].CheckBox, QStringLiteral("True"));
+
+        QStringList listed;
+        f.Plat.ModalActions.push_back([&listed](QDialog& d) {
+            auto& list = static_cast<frmPictureList&>(d);
+            for (int i = 0; i < list.lstPictureList->count(); ++i)
+                listed << list.lstPictureList->item(i)->text();
+            list.cmdCancelList->click();
+        });
+        w.mnuManagePictureList->trigger();
+        QVERIFY(f.Plat.ModalActions.empty());
+        QCOMPARE(listed, QStringList{picture});
+        QVERIFY(w.PictureListWindow.IfBuilt()->isHidden());
     }
 
     void demoComesBackAsItWas()
