@@ -125,8 +125,6 @@ void frmMain::ConnectPictureHandlers()
         PictureListChoice(path);
     };
     PictureListWindow->LeaveList = [this] { PictureListExit(); };
-    ConnectCommand(mnuManagePictureList, [this] { mnuManagePictureList_Click(); });
-    ConnectCommand(mnuChangePictureLocations, [this] { mnuChangePictureLocations_Click(); });
     ConnectCommand(cmdNewPicPath, QStringLiteral("Change Picture Locations"),
                    [this] { cmdNewPicPath_Click(); });
 }

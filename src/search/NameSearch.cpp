@@ -71,12 +71,8 @@ QStringList ListEntries(const QListWidget* list)
 void frmMain::ConnectSearchHandlers()
 {
     txtSceneSave->installEventFilter(new PanelKeyUp(*this));
-    ConnectCommand(mnuSearchScenes, [this] { mnuSearchScenes_Click(); });
     ConnectCommand(cmdSceneSearch, StepName(mnuSearchScenes), [this] { mnuSearchScenes_Click(); });
     ConnectCommand(cmdSearch, StepName(mnuSearchScenes), [this] { cmdSearch_Click(); });
-    ConnectCommand(mnuSearchSceneInformation, [this] { mnuSearchSceneInformation_Click(); });
-    ConnectCommand(mnuPrint, [this] { mnuPrint_Click(); });
-    ConnectCommand(mnuExportBooklet, [this] { Booklet->Export(); });
 }
 
 void frmMain::mnuSearchScenes_Click()

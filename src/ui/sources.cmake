@@ -3,7 +3,8 @@ list(APPEND APP_SOURCES
   src/ui/frmMain.h
   src/ui/frmMain.cpp
   src/ui/UnsavedTitle.cpp
-  src/ui/frmMainMenus.cpp
+  src/ui/CommandRegistry.cpp
+  src/ui/CommandUpdate.cpp
   src/ui/frmMainControls.cpp
   src/ui/ToolIcons.cpp
   src/ui/frmPictureList.h
