@@ -147,51 +147,14 @@ void frmMain::ConnectCanvasHandlers()
 
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     ConnectCommand(cmdAddArrow, StepName(mnuAddArrow), [this] { ArrowCommand(ArrowAction::Add); });
-    ConnectCommand(mnuAddArrow, [this] { ArrowCommand(ArrowAction::Add); });
-    const struct {
-        QAction* item;
-        ArrowAction action;
-        bool storesPlace;  // a turn moves the tip
-    } arrowItems[] = {
-        {mnuGreen, ArrowAction::Green, false},
-        {mnuRed, ArrowAction::Red, false},
-        {mnuYellow, ArrowAction::Yellow, false},
-        {mnuBlue, ArrowAction::Blue, false},
-        {mnuRotateArrowDown, ArrowAction::Down, true},
-        {mnuRotateArrowUp, ArrowAction::Up, true},
-        {mnuRotateArrowLeft, ArrowAction::Left, true},
-        {mnuRotateArrowRight, ArrowAction::Right, true},
-        {mnublinking, ArrowAction::Blink, false},
-        {mnuDeleteArrow, ArrowAction::Delete, false},
-    };
-    for (const auto& a : arrowItems) {
-        const ArrowAction action = a.action;
-        const bool stores = a.storesPlace;
-        ConnectCommand(a.item, [this, action, stores] {
-            ArrowCommand(action);
-            if (stores)
-                StoreArrowPosition(SelectedIndex);
-        });
-    }
-    // The size items, in the order of the size table.
-    const std::array<QAction*, ArrowSizes.size()> sizeItems{mnu75, mnu100, mnu125, mnu200};
-    for (std::size_t k = 0; k < sizeItems.size(); ++k)
-        ConnectCommand(sizeItems[k], [this, k] { SetArrowSize(ArrowSizes[k]); });
-    ConnectCommand(mnuarrowtext, [this] { mnuarrowtext_Click(); });
     ConnectCommand(cmdArrowText, StepName(mnuarrowtext), [this] { cmdArrowText_Click(); });
 
     ConnectCommand(cmdTag, StepName(mnuAddTag), [this] { AddTag(); });
-    ConnectCommand(mnuAddTag, [this] { AddTag(); });
-    ConnectCommand(mnuEdit, [this] { mnuEdit_Click(); });
     ConnectCommand(cmdEditTag, StepName(mnuEdit), [this] { cmdEditTag_Click(); });
-    ConnectCommand(mnuTagToolTip, [this] { mnuTagToolTip_Click(); });
     ConnectCommand(cmdTagToolTip, StepName(mnuTagToolTip), [this] { cmdTagToolTip_Click(); });
-    ConnectCommand(mnuDeleteTag, [this] { mnuDeleteTag_Click(); });
 
     ConnectCommand(cmdZoom, StepName(mnuZoomScene), [this] { cmdZoom_Click(); });
-    ConnectCommand(mnuZoomScene, [this] { cmdZoom_Click(); });
     ConnectCommand(cmdUnZoom, StepName(mnuUnZoomScene), [this] { cmdUnZoom_Click(); });
-    ConnectCommand(mnuUnZoomScene, [this] { cmdUnZoom_Click(); });
     // A scroll by the user is a step of its own; one the program makes joins its command.
     connect(hsbMovePicHoriz, &QScrollBar::valueChanged, this, [this] {
         const quorvane::UndoTransaction scroll(Transactions, QString());

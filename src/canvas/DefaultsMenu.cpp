@@ -24,24 +24,3 @@ void frmMain::SetDefaultArrowSize(const QString& size)
     for (std::size_t k = 0; k < items.size(); ++k)
         items[k]->setChecked(size == QLatin1String(quorvane::ArrowSizes[k].Text));
 }
-
-void frmMain::ConnectDefaultsMenu()
-{
-    const struct {
-        QAction* item;
-        const char* value;
-    } colors[] = {{mnuArrowRed, "Red"},
-                  {mnuArrowGreen, "Green"},
-                  {mnuArrowYellow, "Yellow"},
-                  {mnuArrowBlue, "Blue"}};
-    for (const auto& c : colors) {
-        const QString value = QString::fromLatin1(c.value);
-        connect(c.item, &QAction::triggered, this, [this, value] { SetDefaultArrowColor(value); });
-    }
-    const auto sizeItems = DefaultSizeItems();
-    for (std::size_t k = 0; k < sizeItems.size(); ++k) {
-        const QString value = QLatin1String(quorvane::ArrowSizes[k].Text);
-        connect(sizeItems[k], &QAction::triggered, this,
-                [this, value] { SetDefaultArrowSize(value); });
-    }
-}

@@ -186,11 +186,9 @@ void frmMain::CloseFile()
     lstSceneScreen->hide();
     txtOperatorScreen->hide();
     txtInfoScreen->hide();
-    if (FileIsOpen()) {
-        cmdSave->setEnabled(true);
-        mnuSaveProject->setEnabled(true);
-        mnuSaveAsProject->setEnabled(true);
-    }
+    // The tutorial's save lock goes with its tab.
+    LearnSaveLock();
+    UpdateCommands();
     if (FileIsOpen())
         UpdateHistory(false, false, false, HistoryMode::LoadFromTab, ActiveTab);
     else

@@ -129,8 +129,6 @@ frmPictureList* frmMain::BuildPictureList()
 
 void frmMain::ConnectPictureHandlers()
 {
-    ConnectCommand(mnuManagePictureList, [this] { mnuManagePictureList_Click(); });
-    ConnectCommand(mnuChangePictureLocations, [this] { mnuChangePictureLocations_Click(); });
     ConnectCommand(cmdNewPicPath, QStringLiteral("Change Picture Locations"),
                    [this] { cmdNewPicPath_Click(); });
 }

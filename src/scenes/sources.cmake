@@ -3,7 +3,6 @@ list(APPEND MODEL_SOURCES
   src/scenes/SceneNames.cpp
 )
 list(APPEND APP_SOURCES
-  src/scenes/CommandAvailability.cpp
   src/scenes/EditPanel.cpp
   src/scenes/HistoryGlue.cpp
   src/scenes/SceneList.cpp

@@ -72,12 +72,8 @@ QStringList ListEntries(const QListWidget* list)
 void frmMain::ConnectSearchHandlers()
 {
     txtSceneSave->installEventFilter(new PanelKeyUp(*this));
-    ConnectCommand(mnuSearchScenes, [this] { mnuSearchScenes_Click(); });
     ConnectCommand(cmdSceneSearch, StepName(mnuSearchScenes), [this] { mnuSearchScenes_Click(); });
     ConnectCommand(cmdSearch, StepName(mnuSearchScenes), [this] { cmdSearch_Click(); });
-    ConnectCommand(mnuSearchSceneInformation, [this] { mnuSearchSceneInformation_Click(); });
-    ConnectCommand(mnuPrint, [this] { PrintWindowPicture(Plat, *this); });
-    ConnectCommand(mnuExportBooklet, [this] { Booklet->Export(); });
 }
 
 void frmMain::mnuSearchScenes_Click()

@@ -76,10 +76,10 @@ bool frmMain::FileDropWelcome(const QList<QUrl>& urls, bool onCanvas) const
     switch (DroppedFilesOf(urls).What) {
     case DroppedFiles::Kind::Projects:
         // Open File without its dialog: usable when Open File is.
-        return mnuOpenProject->isEnabled();
+        return CommandAllowed(mnuOpenProject);
     case DroppedFiles::Kind::Picture:
         // The picture list's choice: usable when the list is, for the scene shown.
-        return onCanvas && mnuManagePictureList->isEnabled() && CurrentSceneIndex >= 0
+        return onCanvas && CommandAllowed(mnuManagePictureList) && CurrentSceneIndex >= 0
                && CurrentSceneIndex < CurrentScenes.size();
     case DroppedFiles::Kind::None:
         break;

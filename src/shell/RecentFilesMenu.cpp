@@ -17,8 +17,6 @@ void frmMain::FillRecentMenu()
     mnuOpenRecent->clear();
     mnuRecentFileArray.clear();
     const QStringList paths = ControlledRun() ? QStringList() : ReadRecentFiles();
-    // Open File without its dialog: usable when Open File is.
-    const bool canOpen = mnuOpenProject->isEnabled() && !ViewerMode;
     for (int k = 0; k < paths.size(); ++k) {
         const QString& path = paths[k];
         // "&1 pump.zvq": the digit is the item's access key.
@@ -27,14 +25,15 @@ void frmMain::FillRecentMenu()
         QAction* item = mnuOpenRecent->addAction(QStringLiteral("&%1 %2").arg(k + 1).arg(name));
         item->setData(path);
         item->setToolTip(QDir::toNativeSeparators(path));
-        item->setEnabled(canOpen && QFileInfo(path).isFile());  // a missing file is greyed
+        // Open File without its dialog: usable when Open File is; a missing file is greyed.
+        item->setProperty("fileThere", QFileInfo(path).isFile());
         connect(item, &QAction::triggered, this, [this, k] { mnuRecentFileArray_Click(k); });
         mnuRecentFileArray << item;
     }
     if (!paths.isEmpty())
         mnuOpenRecent->addSeparator();
     mnuOpenRecent->addAction(mnuClearRecent);
-    mnuClearRecent->setEnabled(!paths.isEmpty() && !ViewerMode);
+    UpdateCommands();
 }
 
 void frmMain::RememberRecentFile(const QString& path)

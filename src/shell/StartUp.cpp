@@ -100,8 +100,10 @@ void frmMain::CheckScreen()
             QStringLiteral("This program requires a minimum screen resolution of 800x600 pixels."));
         Plat.EndProgram(FailedStartStatus);
     }
-    if (screen.width() < HugeScreenWidth)
-        mnuHuge->setEnabled(false);  // never enabled again in this run
+    if (screen.width() < HugeScreenWidth) {
+        Facts.HugeOffered = false;  // never offered again in this run
+        UpdateCommands();
+    }
 }
 
 // The web-link list must exist.

@@ -39,9 +39,8 @@ void frmMain::ApplyLayoutRows(SizeClass c, const QStringList& only, bool except)
 
 void frmMain::MarkSizeClass(SizeClass c)
 {
-    mnuSmall->setChecked(c == SizeClass::Small);
-    mnuLarge->setChecked(c == SizeClass::Large);
-    mnuHuge->setChecked(c == SizeClass::Huge);
+    Facts.Size = c;
+    UpdateCommands();  // the check mark in Window > Size
     const TwipsSize area = PictureArea(c);
     PictureAreaWidth = qint16(area.Width);
     PictureAreaHeight = qint16(area.Height);
@@ -49,13 +48,7 @@ void frmMain::MarkSizeClass(SizeClass c)
 
 std::optional<SizeClass> frmMain::MarkedSizeClass() const
 {
-    if (mnuLarge->isChecked())
-        return SizeClass::Large;
-    if (mnuHuge->isChecked())
-        return SizeClass::Huge;
-    if (mnuSmall->isChecked())
-        return SizeClass::Small;
-    return std::nullopt;
+    return Facts.Size;
 }
 
 void frmMain::ArrangeWindow(bool small)
@@ -94,7 +87,7 @@ void frmMain::cmdWindowSize_Click()
 {
     const std::optional<SizeClass> current = MarkedSizeClass();
     if (current) {
-        const SizeClass next = NextSizeClass(*current, mnuHuge->isEnabled());
+        const SizeClass next = NextSizeClass(*current, Facts.HugeOffered);
         switch (next) {
         case SizeClass::Huge:
             mnuHuge_Click();

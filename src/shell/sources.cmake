@@ -15,5 +15,5 @@ list(APPEND APP_SOURCES
   src/shell/RecentFilesMenu.cpp
   src/shell/DroppedFiles.cpp
   src/shell/FileDrops.cpp
-  src/shell/Shortcuts.cpp
+  src/shell/DesktopHabits.cpp
 )

@@ -31,13 +31,13 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
     if (!CommandLine.isEmpty())
         ViewerReadAhead =
             std::make_unique<quorvane::StartReadAhead>(CommandLine, Plat.ProgramFolder());
-    CreateMenus();
+    RegisterMenuCommands();
     StartTrace("menus");
     CreateControls();
     StartTrace("controls");
     ConnectHandlers();
-    CreateEditMenu();
-    BuildCommandTable();
+    CreateUndoStacks();
+    RegisterControlCommands();
     StartTrace("side windows and handlers");
     Booklet = std::make_unique<quorvane::BookletController>(
         *this, Plat, [this] { return PixelTwips; }, this);
@@ -47,7 +47,11 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
     TakeUndoLook();  // start-up's scenes are no edit
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // The stacks tell of their end; the commands they update must still be there.
+    UndoStacks.reset();
+}
 
 QRectF frmMain::TwipsOf(const QWidget* w) const
 {
@@ -150,35 +154,16 @@ void frmMain::closeEvent(QCloseEvent* event)
 
 void frmMain::ConnectHandlers()
 {
-    connect(mnuHuge, &QAction::triggered, this, [this] { mnuHuge_Click(); });
-    connect(mnuLarge, &QAction::triggered, this, [this] { mnuLarge_Click(); });
-    connect(mnuSmall, &QAction::triggered, this, [this] { mnuSmall_Click(); });
-    connect(mnuOnTop, &QAction::triggered, this, [this] { mnuOnTop_Click(); });
-    connect(mnuNotOnTop, &QAction::triggered, this, [this] { mnuNotOnTop_Click(); });
-    connect(mnuUpperLeft, &QAction::triggered, this, [this] { mnuUpperLeft_Click(); });
-    connect(mnuUpperRight, &QAction::triggered, this, [this] { mnuUpperRight_Click(); });
-    connect(mnuLowerLeft, &QAction::triggered, this, [this] { mnuLowerLeft_Click(); });
-    connect(mnuLowerRight, &QAction::triggered, this, [this] { mnuLowerRight_Click(); });
     connect(cmdWindowSize, &QPushButton::clicked, this, [this] { cmdWindowSize_Click(); });
-    connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(Timer3, &QTimer::timeout, this, [this] { Timer3_Timer(); });
     connect(Timer4, &QTimer::timeout, this, [this] { Timer4_Timer(); });
-    connect(mnuAddURL, &QAction::triggered, this, [this] { mnuAddURL_Click(); });
     connect(cmdAddURL, &QPushButton::clicked, this, [this] { cmdAddURL_Click(); });
-    connect(mnuShowHelp, &QAction::triggered, this, [this] { mnuShowHelp_Click(); });
-    connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
-    connect(mnuCheckMarkSearch, &QAction::triggered, this, [this] { mnuCheckMarkSearch_Click(); });
-    // Every command runs as one undo transaction (see ConnectCommand); the file
-    // commands make no step, but bring the active file's steps with them.
-    ConnectCommand(mnuOpenProject, [this] { OpenFile(); });
+    // A button runs its menu item's command as one undo transaction named
+    // after the item (see ConnectCommand); the file commands make no step,
+    // but bring the active file's steps with them.
     ConnectCommand(cmdOpenFile, StepName(mnuOpenProject), [this] { OpenFile(); });
-    ConnectCommand(mnuNewProject, [this] { NewFile(); });
-    ConnectCommand(mnuOpenTutorial, [this] { OpenTutorial(); });
-    ConnectCommand(mnuCloseFile, [this] { CloseFile(); });
-    ConnectCommand(mnuSaveProject, [this] { SaveFile(); });
     ConnectCommand(cmdSave, StepName(mnuSaveProject), [this] { SaveFile(); });
-    ConnectCommand(mnuSaveAsProject, [this] { SaveFileAs(); });
     connect(FileTabs, &QTabBar::currentChanged, this, [this](int index) {
         const quorvane::UndoTransaction entering(Transactions, QString());
         FileTabs_Click(index);
@@ -192,33 +177,20 @@ void frmMain::ConnectHandlers()
         const quorvane::UndoTransaction typing(Transactions, QString());
         txtOperatorMsg_Change();
     });
-    ConnectCommand(mnuShowFonts, [this] { mnuShowFonts_Click(); });
-    ConnectCommand(mnuTextColor, [this] { mnuTextColor_Click(); });
-    ConnectCommand(mnuInformation, [this] { mnuInformation_Click(); });
     ConnectCommand(cmdUpdate, StepName(mnuInformation), [this] { cmdUpdate_Click(); });
     connect(txtSceneSave, &QPlainTextEdit::textChanged, this, [this] { txtSceneSave_Change(); });
-    ConnectCommand(mnuNewScene, [this] { mnuNewScene_Click(); });
     // The panel's naming button ends Add New Scene, or Duplicate Scene.
     connect(cmdSaveScene, &QPushButton::clicked, this, [this] {
         const quorvane::UndoTransaction step(
             Transactions, StepName(DuplicatingScene ? mnuCopyScene : mnuNewScene));
         cmdSaveScene_Click();
     });
-    ConnectCommand(mnuRenameScene, [this] { mnuRenameScene_Click(); });
     ConnectCommand(cmdRenameScene, StepName(mnuRenameScene), [this] { cmdRenameScene_Click(); });
-    ConnectCommand(mnuCopyScene, [this] { mnuCopyScene_Click(); });
-    ConnectCommand(mnuDeleteScene, [this] { mnuDeleteScene_Click(); });
-    ConnectCommand(mnuCopyBuffer, [this] { mnuCopyBuffer_Click(); });
-    ConnectCommand(mnuPasteBuffer, [this] { mnuPasteBuffer_Click(); });
-    ConnectCommand(mnuRevertScene, [this] { RevertScene(); });
     ConnectCommand(cmdRevertScene, StepName(mnuRevertScene), [this] { RevertScene(); });
-    ConnectCommand(mnuFindNextCheckedBox, [this] { mnuFindNextCheckedBox_Click(); });
-    ConnectCommand(mnuClearCheckBoxes, [this] { mnuClearCheckBoxes_Click(); });
     connect(lstSceneNames, &QListWidget::itemChanged, this,
             [this](QListWidgetItem* item) { lstSceneNames_ItemCheck(lstSceneNames->row(item)); });
     connect(cmdDemoBack, &QPushButton::clicked, this, [this] { cmdDemoBack_Click(); });
     connect(cmdDemoForward, &QPushButton::clicked, this, [this] { cmdDemoForward_Click(); });
-    ConnectDefaultsMenu();
     ConnectCanvasHandlers();
     ConnectSearchHandlers();
     ConnectPictureHandlers();

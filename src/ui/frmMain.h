@@ -23,12 +23,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "canvas/ArrowLooks.h"
 #include "documents/OpenFiles.h"
 #include "documents/ProjectFile.h"
 #include "model/AppState.h"
 #include "platform/Platform.h"
+#include "session/CommandFacts.h"
 #include "shell/WindowLayout.h"
 #include "ui/BuiltOnUse.h"
 #include "undo/UndoTransaction.h"
@@ -447,28 +449,31 @@ public:
     // ---- scenes: history and availability -------------------------------------
     std::optional<qint16> UpdateHistory(bool add, bool forward, bool reset,
                                         quorvane::HistoryMode mode, int tab);
+    // Sets the editor's facts: editing (and, with includeFileCommands, the
+    // file commands) allowed or not; the viewer's stay as they are.
     void SetCommandAvailability(bool enable, bool includeFileCommands);
 
-    // ---- scenes: the command table --------------------------------------------
-    // The part a command plays when availability changes.
-    enum CommandRole : unsigned {
-        EditingCommand = 1,  // follows Enable in the editor; off at start-up
-        FileCommand = 2,     // follows Enable when the file commands are included
-        ViewerDisabled = 4,
-        ViewerHidden = 8,
-        ViewerEnabled = 16,
-    };
-    struct Command {
-        Command(QAction* action, unsigned roles);
-        Command(QWidget* widget, unsigned roles);
-        void SetEnabled(bool enabled) const;
-        void Hide() const;
+    // ---- ui: the command registry ------------------------------------------
+    // Every command is registered once (src/ui/CommandRegistry.cpp) with the
+    // rule that says when it can be used; UpdateCommands applies every rule to
+    // the facts, which the window changes and never reads back from a widget.
+    struct RegisteredCommand {
         QAction* Action = nullptr;
         QWidget* Widget = nullptr;
-        unsigned Roles = 0;
+        quorvane::CommandRule Rule = quorvane::CommandRule::Always;
+        bool HiddenInViewer = false;
     };
-    QList<Command> Commands;  // built once the controls exist
-    void BuildCommandTable();
+    std::vector<RegisteredCommand> Registry;
+    quorvane::CommandFacts Facts;
+    void RegisterMenuCommands();
+    void RegisterControlCommands();
+    void UpdateCommands();
+    // The facts with the window's present mode.
+    quorvane::CommandFacts CommandFactsNow() const;
+    // Whether a registered command can be used now.
+    bool CommandAllowed(const QObject* command) const;
+    // The tutorial is read-only while its tab is the active one.
+    void LearnSaveLock();
     void DisableEditingCommands();
     void ApplyViewerCommands();
 
@@ -477,7 +482,6 @@ public:
     void UnloadCanvasElements();
 
     // ---- canvas: defaults for new arrows -------------------------------------
-    void ConnectDefaultsMenu();
     void SetDefaultArrowColor(const QString& color);
     void SetDefaultArrowSize(const QString& size);
     std::array<QAction*, quorvane::ArrowSizes.size()> DefaultSizeItems() const;
@@ -619,7 +623,7 @@ public:
     void ConnectCommand(QAbstractButton* button, const QString& stepName,
                         std::function<void()> run);
     static QString StepName(const QAction* item);
-    void CreateEditMenu();
+    void CreateUndoStacks();
     // An empty command name names the step after what changed; it also
     // settles an edit made outside any command.
     void RecordUndoStep(const QString& commandName = QString());
@@ -628,13 +632,12 @@ public:
     void UpdateUndoCommands();
 
     // ---- shell: a desktop program's habits ------------------------------------
-    // Shortcuts in the menus, the wheel over the canvas, files dropped from
-    // the file manager and File > Open Recent. Wired by ConnectDesktopHabits.
+    // The wheel over the canvas, files dropped from the file manager and
+    // File > Open Recent. Wired by ConnectDesktopHabits.
     QMenu* mnuOpenRecent = nullptr;
     QVector<QAction*> mnuRecentFileArray;  // the listed files, most recent first
     QAction* mnuClearRecent = nullptr;
     void ConnectDesktopHabits();
-    void AssignShortcuts();
     void ConnectCanvasWheel();
     void ConnectFileDrops();
     void FillRecentMenu();
@@ -719,7 +722,6 @@ private:
     void FollowFileTabs();
     void ShowSteppedScene(int scene);
     void UndoOrRedo(bool undo);
-    void CreateMenus();
     void CreateControls();
     void CreateToolBar();
     void CreateEditPanel();

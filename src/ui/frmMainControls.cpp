@@ -73,8 +73,7 @@ void frmMain::CreateToolBar()
     SetTwips(cmdDemoForward, std::nullopt, std::nullopt, 495, 495);
     SetTwips(cmdOK, std::nullopt, std::nullopt, 960, 480);
     cmdOK->hide();
-    // Disabled and hidden by design; what it would start is not part of this program.
-    cmdLaunchArchive->setEnabled(false);
+    // Hidden (and never enabled) by design; what it would start is not part of this program.
     cmdLaunchArchive->hide();
 }
 

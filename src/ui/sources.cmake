@@ -4,7 +4,8 @@ list(APPEND APP_SOURCES
   src/ui/frmMain.cpp
   src/ui/BuiltOnUse.h
   src/ui/UnsavedTitle.cpp
-  src/ui/frmMainMenus.cpp
+  src/ui/CommandRegistry.cpp
+  src/ui/CommandUpdate.cpp
   src/ui/frmMainControls.cpp
   src/ui/ToolIcons.cpp
   src/ui/frmPictureList.h

@@ -87,18 +87,8 @@ QString NameOfChange(const Scene& before, const Scene& after)
 
 }  // namespace
 
-void frmMain::CreateEditMenu()
+void frmMain::CreateUndoStacks()
 {
-    mnuEditMenu = new QMenu(QStringLiteral("&Edit"), this);
-    menuBar()->insertMenu(mnuPictures->menuAction(), mnuEditMenu);
-    mnuUndo = mnuEditMenu->addAction(QStringLiteral("&Undo"));
-    mnuUndo->setShortcut(QKeySequence::Undo);
-    mnuRedo = mnuEditMenu->addAction(QStringLiteral("&Redo"));
-    mnuRedo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    connect(mnuUndo, &QAction::triggered, this, [this] { mnuUndo_Click(); });
-    connect(mnuRedo, &QAction::triggered, this, [this] { mnuRedo_Click(); });
-
     UndoStacks = std::make_unique<FileUndoStacks>();
     connect(&UndoStacks->Group(), &QUndoGroup::indexChanged, this,
             [this] { UpdateUndoCommands(); });
@@ -326,8 +316,7 @@ void frmMain::UpdateUndoCommands()
     const QString redo = stack ? stack->redoText() : QString();
     mnuUndo->setText(undo.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo ") + undo);
     mnuRedo->setText(redo.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&Redo ") + redo);
-    // Editing commands are off while the edit panel is open or no file is.
-    const bool editing = mnuAddArrow->isEnabled();
-    mnuUndo->setEnabled(editing && stack && stack->canUndo());
-    mnuRedo->setEnabled(editing && stack && stack->canRedo());
+    Facts.CanUndo = stack && stack->canUndo();
+    Facts.CanRedo = stack && stack->canRedo();
+    UpdateCommands();
 }

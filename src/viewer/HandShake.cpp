@@ -19,12 +19,12 @@ void frmMain::Timer4_Timer()
     Viewer->WatchTick();
 
     // The tutorial is read-only: its Save commands stay off while its tab is selected.
+    const bool wasLocked = Facts.SaveLocked;
+    LearnSaveLock();
+    if (Facts.SaveLocked != wasLocked)
+        UpdateCommands();
+
     const int tab = ActiveTab;
-    if (FileTabs->tabText(tab).toUpper() == QLatin1String("TUTOR")) {
-        cmdSave->setEnabled(false);
-        mnuSaveProject->setEnabled(false);
-        mnuSaveAsProject->setEnabled(false);
-    }
 
     FileTabs->setToolTip(QStringLiteral("Currently selected file: ") + OpenFilePaths.value(tab));
 }

@@ -22,8 +22,12 @@ std::shared_ptr<ModeLayout> frmMain::CaptureModeLayout() const
     for (const LayoutRow& row : LayoutTable())
         widgets << LayoutControl(row.Control);
     for (QWidget* w : widgets)
-        layout->Controls << ModeLayout::Control{w, TwipsOf(w), w->isHidden(), w->isEnabled()};
-    for (QAction* menu : menuBar()->actions())
+        layout->Controls << ModeLayout::Control{w, TwipsOf(w), w->isHidden()};
+    QList<QAction*> menus = menuBar()->actions();
+    for (const RegisteredCommand& c : Registry)
+        if (c.Action && c.HiddenInViewer && !menus.contains(c.Action))
+            menus << c.Action;
+    for (QAction* menu : menus)
         layout->Menus.emplace_back(menu, menu->isVisible());
     layout->MenuBarHidden = menuBar()->isHidden();
     layout->OperatorMsgReadOnly = txtOperatorMsg->isReadOnly();
@@ -43,7 +47,6 @@ void frmMain::RestoreModeLayout(const ModeLayout& layout)
         if (!c.Twips.isNull())
             SetTwips(c.Widget, c.Twips.left(), c.Twips.top(), c.Twips.width(), c.Twips.height());
         c.Widget->setHidden(c.Hidden);
-        c.Widget->setEnabled(c.Enabled);
     }
     for (const auto& [menu, visible] : layout.Menus)
         menu->setVisible(visible);

@@ -12,16 +12,17 @@
 
 // How the window looked in the mode the operator's mode key left, so that the
 // way back puts it back as it was: the tool bar and the laid-out controls,
-// the menu bar, the window and its size class.
+// the menu bar, the window and its size class. Which commands can be used is
+// no part of it: the command rules give that for the mode entered.
 struct ModeLayout {
     struct Control {
         QWidget* Widget = nullptr;
         QRectF Twips;
         bool Hidden = false;
-        bool Enabled = true;
     };
     QList<Control> Controls;
-    QList<std::pair<QAction*, bool>> Menus;  // each menu of the menu bar, shown or not
+    // Each menu of the menu bar and each item the viewer hides, shown or not.
+    QList<std::pair<QAction*, bool>> Menus;
     bool MenuBarHidden = false;
     bool OperatorMsgReadOnly = false;
     bool OkDefault = false;

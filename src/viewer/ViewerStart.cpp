@@ -156,7 +156,7 @@ void frmMain::LayOutLaunchMode(const QStringList& fields)
         cmdDemoForward->hide();
         txtInfoRead->hide();
         txtOperatorMsg->hide();
-        lstSceneNames->setEnabled(true);
+        UpdateCommands();  // a locator offers its scene list
         if (IsKeyword(fields, 2, "SMALL")) {
             SetTwips(lstSceneNames, std::nullopt, std::nullopt, std::nullopt, 4553);
             SetWindowTwips(std::nullopt, std::nullopt, 9150, 5450);

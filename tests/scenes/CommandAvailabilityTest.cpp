@@ -142,7 +142,7 @@ private slots:
         MainWindowFixture f;
         frmMain& w = f.Start();
         w.ViewerMode = true;
-        w.lstSceneNames->setEnabled(true);
+        w.LaunchMode = QStringLiteral("Locator");  // a locator offers its scene list
         w.SetCommandAvailability(true, true);
         QVERIFY(!w.Image1->isEnabled());
         for (QAction* a : {w.mnuSaveProject, w.mnuSaveAsProject, w.mnuNewProject, w.mnuAddArrow,
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(w.TwipsOf(w.cmdUnZoom).topLeft(), QPointF(480, 0));
         QCOMPARE(w.TwipsOf(w.cmdZoom).topLeft(), QPointF(960, 0));
         QCOMPARE(w.TwipsOf(w.cmdOK).topLeft(), QPointF(1935, 0));
-        // The viewer leaves the scene list and the zoom items as they were.
+        // The locator's list is usable; the zoom items stay as editing left them.
         QVERIFY(w.lstSceneNames->isEnabled());
         QVERIFY(!w.mnuZoomScene->isEnabled());
 

@@ -1,0 +1,541 @@
+// Every menu command, registered once: where it sits, its caption and access
+// key, its keys, whether it is checkable, when it can be used and what it runs.
+// A command runs inside one undo transaction named after its item (see
+// ConnectCommand); window arrangement, help and the defaults make no step.
+// The keys all hold Ctrl (or are F1): plain and Shift keys are the scene
+// list's type-ahead and the text boxes' typing, Alt keys are the menus' access
+// keys, and Shift+Ctrl+Alt is the operator's mode key. They live in the menu
+// bar, which the viewer hides, so the viewer has none of them.
+#include <QMenuBar>
+
+#include <functional>
+
+#include "search/BookletController.h"
+#include "search/Printing.h"
+#include "ui/frmMain.h"
+
+using quorvane::ArrowAction;
+using quorvane::CommandRule;
+
+namespace {
+
+enum RowFlag : unsigned {
+    Checkable = 1,
+    SeparatorBefore = 2,
+    HiddenInViewer = 4,
+    NoStep = 8,  // runs outside any undo transaction
+    Popup = 16,  // a menu of its own, never in the menu bar
+};
+
+// One row: a menu (NewMenu set) or an item of menu In. A menu without In
+// goes into the menu bar.
+struct Row {
+    QMenu** NewMenu = nullptr;
+    QAction** Item = nullptr;
+    QMenu** In = nullptr;
+    const char* Caption = "";
+    CommandRule Rule = CommandRule::Always;
+    unsigned Flags = 0;
+    QList<QKeySequence> Keys;
+    std::function<void()> Run;
+};
+
+QKeySequence Ctrl(int key)
+{
+    return QKeySequence(Qt::CTRL | key);
+}
+
+QKeySequence CtrlShift(int key)
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | key);
+}
+
+}  // namespace
+
+void frmMain::RegisterMenuCommands()
+{
+    using R = CommandRule;
+    const auto arrow = [this](ArrowAction a) { return [this, a] { ArrowCommand(a); }; };
+    // A turn moves the tip, so the arrow's place is stored after it.
+    const auto turn = [this](ArrowAction a) {
+        return [this, a] {
+            ArrowCommand(a);
+            StoreArrowPosition(SelectedIndex);
+        };
+    };
+    const auto arrowSize = [this](std::size_t k) {
+        return [this, k] { SetArrowSize(quorvane::ArrowSizes[k]); };
+    };
+    const auto defaultSize = [this](std::size_t k) {
+        return [this, k] { SetDefaultArrowSize(QLatin1String(quorvane::ArrowSizes[k].Text)); };
+    };
+    const auto defaultColor = [this](const char* c) {
+        return [this, c] { SetDefaultArrowColor(QLatin1String(c)); };
+    };
+    constexpr unsigned Hidden = HiddenInViewer, Sep = SeparatorBefore, Check = Checkable;
+
+    const Row rows[] = {
+        {.NewMenu = &mnuFile, .Caption = "&File", .Flags = Hidden},
+        {.Item = &mnuNewProject,
+         .In = &mnuFile,
+         .Caption = "&New File",
+         .Rule = R::FileCommandInEditor,
+         .Keys = {Ctrl(Qt::Key_N)},
+         .Run = [this] { NewFile(); }},
+        {.Item = &mnuOpenProject,
+         .In = &mnuFile,
+         .Caption = "&Open File",
+         .Rule = R::FileCommand,
+         .Keys = {Ctrl(Qt::Key_O)},
+         .Run = [this] { OpenFile(); }},
+        {.Item = &mnuOpenTutorial,
+         .In = &mnuFile,
+         .Caption = "Open &Tutorial",
+         .Run = [this] { OpenTutorial(); }},
+        {.Item = &mnuCloseFile,
+         .In = &mnuFile,
+         .Caption = "&Close File",
+         .Keys = {Ctrl(Qt::Key_W)},
+         .Run = [this] { CloseFile(); }},
+        {.Item = &mnuSaveProject,
+         .In = &mnuFile,
+         .Caption = "&Save File",
+         .Rule = R::Save,
+         .Flags = Sep,
+         .Keys = {Ctrl(Qt::Key_S)},
+         .Run = [this] { SaveFile(); }},
+        {.Item = &mnuSaveAsProject,
+         .In = &mnuFile,
+         .Caption = "S&ave File As...",
+         .Rule = R::Save,
+         .Keys = {CtrlShift(Qt::Key_S)},
+         .Run = [this] { SaveFileAs(); }},
+        {.Item = &mnuPrint,
+         .In = &mnuFile,
+         .Caption = "&Print",
+         .Rule = R::Editing,
+         .Flags = Sep,
+         .Keys = {Ctrl(Qt::Key_P)},
+         .Run = [this] { PrintWindowPicture(Plat, *this); }},
+        {.Item = &mnuExportBooklet,
+         .In = &mnuFile,
+         .Caption = "Export &Booklet (PDF)...",
+         .Rule = R::EditingInEditor,
+         .Flags = Hidden,
+         .Run = [this] { Booklet->Export(); }},
+        {.Item = &mnuExit,
+         .In = &mnuFile,
+         .Caption = "&Exit",
+         .Rule = R::FileCommand,
+         .Flags = Sep | NoStep,
+         .Keys = {Ctrl(Qt::Key_Q)},
+         .Run = [this] { mnuExit_Click(); }},
+
+        {.NewMenu = &mnuEditMenu, .Caption = "&Edit"},
+        {.Item = &mnuUndo,
+         .In = &mnuEditMenu,
+         .Caption = "&Undo",
+         .Rule = R::Undo,
+         .Flags = NoStep,
+         .Keys = {QKeySequence::Undo},
+         .Run = [this] { mnuUndo_Click(); }},
+        {.Item = &mnuRedo,
+         .In = &mnuEditMenu,
+         .Caption = "&Redo",
+         .Rule = R::Redo,
+         .Flags = NoStep,
+         .Keys = {Ctrl(Qt::Key_Y), CtrlShift(Qt::Key_Z)},
+         .Run = [this] { mnuRedo_Click(); }},
+
+        {.NewMenu = &mnuPictures, .Caption = "&Pictures", .Flags = Hidden},
+        {.Item = &mnuManagePictureList,
+         .In = &mnuPictures,
+         .Caption = "&Manage Picture List...",
+         .Rule = R::EditingInEditor,
+         .Run = [this] { mnuManagePictureList_Click(); }},
+
+        {.NewMenu = &mnuScenes, .Caption = "&Scenes", .Flags = Hidden},
+        {.Item = &mnuNewScene,
+         .In = &mnuScenes,
+         .Caption = "Add New &Scene",
+         .Rule = R::EditingInEditor,
+         .Run = [this] { mnuNewScene_Click(); }},
+        {.Item = &mnuRenameScene,
+         .In = &mnuScenes,
+         .Caption = "&Rename Scene",
+         .Rule = R::EditingInEditor,
+         .Run = [this] { mnuRenameScene_Click(); }},
+        {.Item = &mnuCopyScene,
+         .In = &mnuScenes,
+         .Caption = "&Duplicate Scene",
+         .Rule = R::EditingInEditor,
+         .Run = [this] { mnuCopyScene_Click(); }},
+        {.Item = &mnuDeleteScene,
+         .In = &mnuScenes,
+         .Caption = "&Delete Scene",
+         .Rule = R::EditingInEditor,
+         .Run = [this] { mnuDeleteScene_Click(); }},
+        {.Item = &mnuCopyBuffer,
+         .In = &mnuScenes,
+         .Caption = "&Copy Scene to Buffer",
+         .Rule = R::EditingInEditor,
+         .Flags = Sep,
+         .Run = [this] { mnuCopyBuffer_Click(); }},
+        {.Item = &mnuPasteBuffer,
+         .In = &mnuScenes,
+         .Caption = "&Paste Scene from Buffer",
+         .Rule = R::EditingInEditor,
+         .Run = [this] { mnuPasteBuffer_Click(); }},
+        {.Item = &mnuRevertScene,
+         .In = &mnuScenes,
+         .Caption = "Re&vert Scene",
+         .Rule = R::Editing,
+         .Run = [this] { RevertScene(); }},
+        {.Item = &mnuAddArrow,
+         .In = &mnuScenes,
+         .Caption = "&Add Arrow",
+         .Rule = R::EditingInEditor,
+         .Flags = Sep,
+         .Run = arrow(ArrowAction::Add)},
+        {.Item = &mnuAddTag,
+         .In = &mnuScenes,
+         .Caption = "Add &Tag",
+         .Rule = R::EditingInEditor,
+         .Run = [this] { AddTag(); }},
+        // Ctrl+= too: the same key without the Shift that "+" needs on many keyboards.
+        {.Item = &mnuZoomScene,
+         .In = &mnuScenes,
+         .Caption = "&Zoom Scene",
+         .Rule = R::Editing,
+         .Keys = {Ctrl(Qt::Key_Plus), Ctrl(Qt::Key_Equal)},
+         .Run = [this] { cmdZoom_Click(); }},
+        {.Item = &mnuUnZoomScene,
+         .In = &mnuScenes,
+         .Caption = "&UnZoom Scene",
+         .Rule = R::Editing,
+         .Keys = {Ctrl(Qt::Key_Minus)},
+         .Run = [this] { cmdUnZoom_Click(); }},
+        {.Item = &mnuInformation,
+         .In = &mnuScenes,
+         .Caption = "&Edit Scene Information",
+         .Rule = R::Editing,
+         .Flags = Sep,
+         .Run = [this] { mnuInformation_Click(); }},
+        {.Item = &mnuSearchScenes,
+         .In = &mnuScenes,
+         .Caption = "Search Scene &Names",
+         .Rule = R::Editing,
+         .Keys = {Ctrl(Qt::Key_F)},
+         .Run = [this] { mnuSearchScenes_Click(); }},
+        {.Item = &mnuSearchSceneInformation,
+         .In = &mnuScenes,
+         .Caption = "Search Scene &Information",
+         .Rule = R::Editing,
+         .Keys = {CtrlShift(Qt::Key_F)},
+         .Run = [this] { mnuSearchSceneInformation_Click(); }},
+        {.Item = &mnuFindNextCheckedBox,
+         .In = &mnuScenes,
+         .Caption = "Find Next Checked Box",
+         .Rule = R::EditingInEditor,
+         .Flags = Sep,
+         .Run = [this] { mnuFindNextCheckedBox_Click(); }},
+        {.Item = &mnuCheckMarkSearch,
+         .In = &mnuScenes,
+         .Caption = "Checkmark Search Results",
+         .Rule = R::EditingInEditor,
+         .Flags = Check | NoStep,
+         .Run = [this] { mnuCheckMarkSearch_Click(); }},
+        {.Item = &mnuClearCheckBoxes,
+         .In = &mnuScenes,
+         .Caption = "Clear Scene Check Boxes",
+         .Rule = R::EditingInEditor,
+         .Run = [this] { mnuClearCheckBoxes_Click(); }},
+
+        // The Arrows menu pops up over an arrow.
+        {.NewMenu = &mnuArrows, .Caption = "&Arrows", .Flags = Popup | Hidden},
+        {.Item = &mnublinking,
+         .In = &mnuArrows,
+         .Caption = "&Blinking",
+         .Rule = R::EditingInEditor,
+         .Run = arrow(ArrowAction::Blink)},
+        {.Item = &mnuDeleteArrow,
+         .In = &mnuArrows,
+         .Caption = "&Delete Arrow",
+         .Rule = R::EditingInEditor,
+         .Flags = Sep,
+         .Run = arrow(ArrowAction::Delete)},
+        {.NewMenu = &mnuArrowColor, .In = &mnuArrows, .Caption = "Arrow &Color...", .Flags = Sep},
+        {.Item = &mnuRed,
+         .In = &mnuArrowColor,
+         .Caption = "&Red",
+         .Rule = R::EditingInEditor,
+         .Run = arrow(ArrowAction::Red)},
+        {.Item = &mnuGreen,
+         .In = &mnuArrowColor,
+         .Caption = "&Green",
+         .Rule = R::EditingInEditor,
+         .Run = arrow(ArrowAction::Green)},
+        {.Item = &mnuYellow,
+         .In = &mnuArrowColor,
+         .Caption = "&Yellow",
+         .Rule = R::EditingInEditor,
+         .Run = arrow(ArrowAction::Yellow)},
+        {.Item = &mnuBlue,
+         .In = &mnuArrowColor,
+         .Caption = "&Blue",
+         .Rule = R::EditingInEditor,
+         .Run = arrow(ArrowAction::Blue)},
+        {.NewMenu = &mnusizearrow,
+         .In = &mnuArrows,
+         .Caption = "&Size Arrow...",
+         .Rule = R::EditingInEditor},
+        {.Item = &mnu75, .In = &mnusizearrow, .Caption = "Set arrow at 75%", .Run = arrowSize(0)},
+        {.Item = &mnu100, .In = &mnusizearrow, .Caption = "Set arrow at 100%", .Run = arrowSize(1)},
+        {.Item = &mnu125, .In = &mnusizearrow, .Caption = "Set arrow at 125%", .Run = arrowSize(2)},
+        {.Item = &mnu200, .In = &mnusizearrow, .Caption = "Set Arrow at 200%", .Run = arrowSize(3)},
+        {.Item = &mnuRotateArrowUp,
+         .In = &mnuArrows,
+         .Caption = "Rotate Arrow &Up",
+         .Rule = R::EditingInEditor,
+         .Flags = Sep,
+         .Run = turn(ArrowAction::Up)},
+        {.Item = &mnuRotateArrowLeft,
+         .In = &mnuArrows,
+         .Caption = "Rotate Arrow &Left",
+         .Rule = R::EditingInEditor,
+         .Run = turn(ArrowAction::Left)},
+        {.Item = &mnuRotateArrowDown,
+         .In = &mnuArrows,
+         .Caption = "Rotate Arrow &Down",
+         .Rule = R::EditingInEditor,
+         .Run = turn(ArrowAction::Down)},
+        {.Item = &mnuRotateArrowRight,
+         .In = &mnuArrows,
+         .Caption = "Rotate Arrow &Right",
+         .Rule = R::EditingInEditor,
+         .Run = turn(ArrowAction::Right)},
+        {.Item = &mnuarrowtext,
+         .In = &mnuArrows,
+         .Caption = "Arrow &Tool Tip",
+         .Rule = R::EditingInEditor,
+         .Flags = Sep,
+         .Run = [this] { mnuarrowtext_Click(); }},
+
+        // The Tag menu pops up over a tag.
+        {.NewMenu = &mnuTag, .Caption = "Tag", .Flags = Popup},
+        {.Item = &mnuEdit,
+         .In = &mnuTag,
+         .Caption = "Edit Tag",
+         .Run = [this] { mnuEdit_Click(); }},
+        {.Item = &mnuDeleteTag,
+         .In = &mnuTag,
+         .Caption = "Delete Tag",
+         .Flags = Sep,
+         .Run = [this] { mnuDeleteTag_Click(); }},
+        {.Item = &mnuTagToolTip,
+         .In = &mnuTag,
+         .Caption = "Edit Tag Tool Tip",
+         .Flags = Sep,
+         .Run = [this] { mnuTagToolTip_Click(); }},
+
+        {.NewMenu = &mnufont, .Caption = "F&onts", .Flags = Hidden},
+        {.Item = &mnuShowFonts,
+         .In = &mnufont,
+         .Caption = "&Show Fonts",
+         .Run = [this] { mnuShowFonts_Click(); }},
+        {.Item = &mnuTextColor,
+         .In = &mnufont,
+         .Caption = "Text &Color",
+         .Run = [this] { mnuTextColor_Click(); }},
+
+        {.NewMenu = &mnuDefaultS, .Caption = "&Defaults", .Flags = Hidden},
+        {.NewMenu = &mnuDefaultArrowColors, .In = &mnuDefaultS, .Caption = "Default Arrow &Colors"},
+        {.Item = &mnuArrowRed,
+         .In = &mnuDefaultArrowColors,
+         .Caption = "&Red",
+         .Flags = Check | NoStep,
+         .Run = defaultColor("Red")},
+        {.Item = &mnuArrowGreen,
+         .In = &mnuDefaultArrowColors,
+         .Caption = "&Green",
+         .Flags = Check | NoStep,
+         .Run = defaultColor("Green")},
+        {.Item = &mnuArrowYellow,
+         .In = &mnuDefaultArrowColors,
+         .Caption = "&Yellow",
+         .Flags = Check | NoStep,
+         .Run = defaultColor("Yellow")},
+        {.Item = &mnuArrowBlue,
+         .In = &mnuDefaultArrowColors,
+         .Caption = "&Blue",
+         .Flags = Check | NoStep,
+         .Run = defaultColor("Blue")},
+        {.NewMenu = &mnuDefaultArrowSize, .In = &mnuDefaultS, .Caption = "Default Arrow &Size"},
+        {.Item = &mnuDefault75,
+         .In = &mnuDefaultArrowSize,
+         .Caption = "&75%",
+         .Flags = Check | NoStep,
+         .Run = defaultSize(0)},
+        {.Item = &mnuDefault100,
+         .In = &mnuDefaultArrowSize,
+         .Caption = "1&00%",
+         .Flags = Check | NoStep,
+         .Run = defaultSize(1)},
+        {.Item = &mnuDefault125,
+         .In = &mnuDefaultArrowSize,
+         .Caption = "12&5%",
+         .Flags = Check | NoStep,
+         .Run = defaultSize(2)},
+        {.Item = &mnuDefault200,
+         .In = &mnuDefaultArrowSize,
+         .Caption = "&200%",
+         .Flags = Check | NoStep,
+         .Run = defaultSize(3)},
+        {.Item = &mnuChangePictureLocations,
+         .In = &mnuDefaultS,
+         .Caption = "&Change all Picture Locations to...",
+         .Rule = R::Editing,
+         .Run = [this] { mnuChangePictureLocations_Click(); }},
+
+        {.NewMenu = &mnuLaunch, .Caption = "&Launch", .Flags = Hidden},
+        {.Item = &mnuArchiveManager,
+         .In = &mnuLaunch,
+         .Caption = "&Archive Manager",
+         .Rule = R::Never},
+        {.NewMenu = &mnuWebLinks, .In = &mnuLaunch, .Caption = "&Web Links..."},
+        {.NewMenu = &mnuGoTo, .In = &mnuWebLinks, .Caption = "&Launch URL"},
+        {.Item = &mnuAddURL,
+         .In = &mnuWebLinks,
+         .Caption = "&Add URL",
+         .Flags = NoStep,
+         .Run = [this] { mnuAddURL_Click(); }},
+        {.NewMenu = &mnuDeleteURL, .In = &mnuWebLinks, .Caption = "&Delete URL"},
+
+        {.NewMenu = &mnuWindow, .Caption = "&Window", .Flags = Hidden},
+        {.NewMenu = &mnuSize, .In = &mnuWindow, .Caption = "&Size"},
+        {.Item = &mnuHuge,
+         .In = &mnuSize,
+         .Caption = "&Huge",
+         .Rule = R::HugeSize,
+         .Flags = Check | NoStep,
+         .Run = [this] { mnuHuge_Click(); }},
+        {.Item = &mnuLarge,
+         .In = &mnuSize,
+         .Caption = "&Large",
+         .Flags = Check | NoStep,
+         .Run = [this] { mnuLarge_Click(); }},
+        {.Item = &mnuSmall,
+         .In = &mnuSize,
+         .Caption = "&Small",
+         .Flags = Check | NoStep,
+         .Run = [this] { mnuSmall_Click(); }},
+        {.NewMenu = &mnuOrder, .In = &mnuWindow, .Caption = "&Order"},
+        {.Item = &mnuOnTop,
+         .In = &mnuOrder,
+         .Caption = "On &Top",
+         .Flags = Check | NoStep,
+         .Run = [this] { mnuOnTop_Click(); }},
+        {.Item = &mnuNotOnTop,
+         .In = &mnuOrder,
+         .Caption = "&Not On Top",
+         .Flags = Check | NoStep,
+         .Run = [this] { mnuNotOnTop_Click(); }},
+        {.NewMenu = &mnuPosition, .In = &mnuWindow, .Caption = "&Position"},
+        {.Item = &mnuUpperLeft,
+         .In = &mnuPosition,
+         .Caption = "Upper Left",
+         .Flags = NoStep,
+         .Run = [this] { mnuUpperLeft_Click(); }},
+        {.Item = &mnuUpperRight,
+         .In = &mnuPosition,
+         .Caption = "Upper Right",
+         .Flags = NoStep,
+         .Run = [this] { mnuUpperRight_Click(); }},
+        {.Item = &mnuLowerLeft,
+         .In = &mnuPosition,
+         .Caption = "Lower Left",
+         .Flags = NoStep,
+         .Run = [this] { mnuLowerLeft_Click(); }},
+        {.Item = &mnuLowerRight,
+         .In = &mnuPosition,
+         .Caption = "Lower Right",
+         .Flags = NoStep,
+         .Run = [this] { mnuLowerRight_Click(); }},
+
+        {.NewMenu = &mnuHelp, .Caption = "&Help", .Flags = Hidden},
+        {.Item = &mnuShowHelp,
+         .In = &mnuHelp,
+         .Caption = "&Show Help",
+         .Flags = NoStep,
+         .Keys = {QKeySequence(Qt::Key_F1)},
+         .Run = [this] { mnuShowHelp_Click(); }},
+        {.Item = &mnuAbout,
+         .In = &mnuHelp,
+         .Caption = "&About",
+         .Flags = NoStep,
+         .Run = [this] { mnuAbout_Click(); }},
+    };
+
+    for (const Row& row : rows) {
+        QMenu* in = row.In ? *row.In : nullptr;
+        if (in && (row.Flags & SeparatorBefore))
+            in->addSeparator();
+        const QString caption = QString::fromUtf8(row.Caption);
+        QAction* action = nullptr;
+        if (row.NewMenu) {
+            QMenu*& menu = *row.NewMenu;
+            if (in)
+                menu = in->addMenu(caption);
+            else if (row.Flags & Popup)
+                menu = new QMenu(caption, this);
+            else
+                menu = menuBar()->addMenu(caption);
+            action = menu->menuAction();
+        } else {
+            action = *row.Item = in->addAction(caption);
+            action->setCheckable(row.Flags & Checkable);
+            action->setShortcuts(row.Keys);
+            if (row.Flags & NoStep)
+                connect(action, &QAction::triggered, this, row.Run);
+            else
+                ConnectCommand(action, row.Run);
+        }
+        Registry.push_back({.Action = action,
+                            .Rule = row.Rule,
+                            .HiddenInViewer = bool(row.Flags & HiddenInViewer)});
+    }
+
+    // The web links are lists the user edits. Item 0 of both: a fixed blank
+    // entry that does nothing.
+    mnuURLarray << mnuGoTo->addAction(QString());
+    mnuDeleteURLarray << mnuDeleteURL->addAction(QString());
+    SetLinkCaption(mnuURLarray[0], QStringLiteral(" "));
+    SetLinkCaption(mnuDeleteURLarray[0], QStringLiteral(" "));
+}
+
+void frmMain::RegisterControlCommands()
+{
+    using R = CommandRule;
+    const struct {
+        QWidget* Control;
+        CommandRule Rule;
+        bool HiddenInViewer;
+    } controls[] = {
+        {cmdOpenFile, R::FileCommandInEditor, true},
+        {cmdSave, R::Save, true},
+        {cmdAddArrow, R::EditingInEditor, true},
+        {cmdTag, R::Editing, true},
+        {cmdUnZoom, R::EditingOrViewing, false},
+        {cmdZoom, R::EditingOrViewing, false},
+        {cmdRevertScene, R::EditingOrViewing, false},
+        {cmdLaunchArchive, R::Never, true},
+        {cmdBack, R::Back, true},
+        {cmdForward, R::Forward, true},
+        {lstSceneNames, R::SceneList, false},
+        {Image1, R::Picture, false},
+    };
+    for (const auto& c : controls)
+        Registry.push_back(
+            {.Widget = c.Control, .Rule = c.Rule, .HiddenInViewer = c.HiddenInViewer});
+    UpdateCommands();
+}

@@ -1,0 +1,101 @@
+// The one place that decides which commands can be used: every registered
+// command takes the state its rule gives for the facts.
+#include <QFileInfo>
+#include <QMenuBar>
+
+#include "ui/frmMain.h"
+#include "ui/frmSearchList.h"
+#include "viewer/CommandLine.h"
+
+using namespace quorvane;
+
+CommandFacts frmMain::CommandFactsNow() const
+{
+    CommandFacts facts = Facts;
+    facts.Mode = !ViewerMode     ? WindowMode::Editor
+                 : ViewerPreview ? WindowMode::Preview
+                                 : WindowMode::Viewer;
+    facts.SceneListInViewer = LaunchKindOf(LaunchMode) == LaunchKind::Locator;
+    return facts;
+}
+
+bool frmMain::CommandAllowed(const QObject* command) const
+{
+    const CommandFacts facts = CommandFactsNow();
+    for (const RegisteredCommand& c : Registry)
+        if (c.Action == command || c.Widget == command)
+            return CommandEnabled(c.Rule, facts);
+    return false;
+}
+
+void frmMain::UpdateCommands()
+{
+    const CommandFacts facts = CommandFactsNow();
+    for (const RegisteredCommand& c : Registry) {
+        const bool enabled = CommandEnabled(c.Rule, facts);
+        if (c.Action)
+            c.Action->setEnabled(enabled);
+        else
+            c.Widget->setEnabled(enabled);
+    }
+    if (mnuSmall) {
+        mnuSmall->setChecked(facts.Size == SizeClass::Small);
+        mnuLarge->setChecked(facts.Size == SizeClass::Large);
+        mnuHuge->setChecked(facts.Size == SizeClass::Huge);
+    }
+    // The lists the user edits follow the same facts.
+    for (QAction* link : mnuURLarray + mnuDeleteURLarray)
+        link->setEnabled(CommandEnabled(CommandRule::Always, facts));
+    for (QAction* recent : mnuRecentFileArray)
+        recent->setEnabled(RecentFileEnabled(facts, recent->property("fileThere").toBool()));
+    if (mnuClearRecent)
+        mnuClearRecent->setEnabled(ClearRecentEnabled(facts, !mnuRecentFileArray.isEmpty()));
+}
+
+void frmMain::LearnSaveLock()
+{
+    // The tutorial is known by its tab's caption.
+    Facts.SaveLocked = FileTabs->tabText(ActiveTab).toUpper() == QLatin1String("TUTOR");
+}
+
+void frmMain::DisableEditingCommands()
+{
+    Facts.EditingAllowed = false;
+    UpdateCommands();
+}
+
+void frmMain::SetCommandAvailability(bool enable, bool includeFileCommands)
+{
+    if (ViewerMode) {
+        UpdateCommands();
+        ApplyViewerCommands();
+        return;
+    }
+    // A search window not built yet has no default button to drop.
+    if (frmSearchList* search = SearchListWindow.IfBuilt())
+        search->DropDefaultButton();
+    Facts.EditingAllowed = enable;
+    if (includeFileCommands)
+        Facts.FileCommandsAllowed = enable;
+    LearnSaveLock();
+    UpdateUndoCommands();  // Undo and Redo also depend on their stack; it updates
+}
+
+// The viewer's fixed layout: no menu bar, no history, the tool bar's rest at its left end.
+void frmMain::ApplyViewerCommands()
+{
+    for (const RegisteredCommand& c : Registry) {
+        if (!c.HiddenInViewer)
+            continue;
+        if (c.Action)
+            c.Action->setVisible(false);
+        else
+            c.Widget->hide();
+    }
+    menuBar()->hide();
+    txtOperatorMsg->setReadOnly(true);
+    SetTwips(cmdRevertScene, 0, 0);
+    SetTwips(cmdUnZoom, 480, 0);
+    SetTwips(cmdZoom, 960, 0);
+    SetTwips(cmdOK, 1935, 0);
+}
