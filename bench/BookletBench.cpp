@@ -64,7 +64,7 @@ void CanvasToImageBaseline(benchmark::State& state)
         for (int i = 0; i < Scenes; ++i) {
             w.CurrentSceneIndex = qint16(i);
             w.ShowScene();
-            benchmark::DoNotOptimize(w.CanvasPicture());
+            benchmark::DoNotOptimize(w.Picture2->grab());
         }
     }
     state.SetItemsProcessed(state.iterations() * Scenes);
