@@ -30,6 +30,7 @@
 #include "documents/ProjectFile.h"
 #include "model/AppState.h"
 #include "platform/Platform.h"
+#include "scenes/EditPanelRequest.h"
 #include "session/CommandFacts.h"
 #include "shell/WindowLayout.h"
 #include "ui/BuiltOnUse.h"
@@ -411,25 +412,8 @@ public:
     void ConnectPictureHandlers();
 
     // ---- scenes: edit panel ---------------------------------------------------
-    // What the panel is opened for: each use has its own action button.
-    enum class PanelUse {
-        NameScene,
-        RenameScene,
-        SceneInformation,
-        SearchSceneNames,
-        ArrowToolTip,
-        TagText,
-        TagToolTip,
-        AddURL,
-        NewPicturePath,
-    };
-    struct PanelOpening {
-        PanelUse Use;
-        std::optional<QString> Text;     // the text box starts so; nothing keeps what it holds
-        std::optional<QString> Caption;  // shown above it; nothing shows none
-        bool SelectText = false;
-        bool OfferCancel = true;  // a new file's first scene must be named
-    };
+    using PanelUse = quorvane::PanelUse;
+    using PanelOpening = quorvane::PanelOpening;
     // Hides every action button but the use's own, which Enter presses (except
     // while Information is edited), and disables the other commands meanwhile.
     void OpenEditPanel(const PanelOpening& opening);
