@@ -6,10 +6,10 @@
 
 #include "canvas/CanvasCoordinates.h"
 #include "canvas/PictureFiles.h"
-#include "canvas/SceneTextFont.h"
 #include "canvas/ZoomSteps.h"
 #include "documents/Paths.h"
 #include "scenes/TextBoxes.h"
+#include "scenes/SceneTextsController.h"
 #include "ui/frmMain.h"
 #include "ui/frmPictureList.h"
 
@@ -101,7 +101,7 @@ void frmMain::ShowScene()
         ShowSceneTag(i);
     // 12-16
     ApplySceneScrollState();
-    ShowSceneText();
+    SceneTexts->ShowSceneText();
     ReplaySceneZoom();
     // 17
     if (!ClosingFile && !SwitchingTabs)
@@ -184,43 +184,6 @@ void frmMain::ApplySceneScrollState()
     quietly([&] { SetBarValue(hsbMovePicVert, s.VertValue); });
     CurrentPicturePath = CanvasScene()->PicName;
     SuppressScrollEvents = false;
-}
-
-// The scene text, in its own font or, when empty, in the font dialog's.
-void frmMain::ShowSceneText()
-{
-    {
-        const Scene& s = *CanvasScene();
-        QFont font = txtOperatorMsg->font();
-        QColor colour = txtOperatorMsg->textColor();
-        if (!s.SceneText.isEmpty()) {
-            const SceneTextFont f = ReadSceneTextFont(s);
-            if (f.Name)
-                font.setFamily(*f.Name);
-            if (f.Size)
-                font.setPointSizeF(*f.Size);
-            if (f.Bold)
-                font.setBold(*f.Bold);
-            if (f.Italic)
-                font.setItalic(*f.Italic);
-            if (f.Color)
-                colour = QColor(int(*f.Color & 0xFF), int((*f.Color >> 8) & 0xFF),
-                                int((*f.Color >> 16) & 0xFF));
-        } else {
-            font = CommonDialog1Font;
-            colour = CommonDialog1Color;
-        }
-        txtOperatorMsg->setFont(font);
-        txtOperatorMsg->setCurrentFont(font);
-        txtOperatorMsg->setTextColor(colour);
-    }
-    // Saving no longer leaves texts encoded in memory; a "~~" typed into the
-    // text still shows as the line break it becomes once saved and read back.
-    CanvasScene()->SceneText.replace(QStringLiteral("~~"), QStringLiteral("\r"));
-    QTextOption centred = txtOperatorMsg->document()->defaultTextOption();
-    centred.setAlignment(Qt::AlignCenter);
-    txtOperatorMsg->document()->setDefaultTextOption(centred);
-    ShowBoxText(txtOperatorMsg, CanvasScene()->SceneText);
 }
 
 // The zoom, replayed step by step. A count beyond the steps the zoom commands

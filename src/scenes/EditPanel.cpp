@@ -2,6 +2,7 @@
 // CloseEditPanel, and Cancel closes it without doing what it was opened for.
 #include <QFontMetricsF>
 
+#include "documents/ProjectFile.h"
 #include "scenes/TextBoxes.h"
 #include "ui/frmMain.h"
 
@@ -105,4 +106,13 @@ void frmMain::cmdCancel_Click()
     lblSceneName->hide();
     CloseEditPanel();
     DuplicatingScene = false;
+}
+
+void frmMain::txtSceneSave_Change()
+{
+    // Every use of the panel stores at most MaxTextLength characters; counting
+    // each line break as the three of an information text covers them all.
+    if (quorvane::KeepBoxWithin(txtSceneSave, quorvane::MaxTextLength, 2))
+        return;
+    quorvane::KeepBoxWrap(txtSceneSave);
 }

@@ -3,6 +3,7 @@
 #include <QCursor>
 
 #include "documents/ProjectFile.h"
+#include "scenes/SceneTextsController.h"
 #include "scenes/TextBoxes.h"
 #include "ui/frmMain.h"
 
@@ -51,14 +52,6 @@ void frmMain::StoreCheckMark(int index)
                                         : QStringLiteral("False");
 }
 
-void frmMain::ShowInformationText()
-{
-    if (CurrentSceneIndex < 0 || CurrentSceneIndex >= CurrentScenes.size())
-        return;
-    const Scene& s = CurrentScenes[CurrentSceneIndex];
-    ShowBoxText(txtInfoRead, InfoReadText(s.SceneName, s.Information));
-}
-
 void frmMain::ChooseListedScene(int button)
 {
     const int selection = lstSceneNames->currentRow();
@@ -75,7 +68,7 @@ void frmMain::ChooseListedScene(int button)
         return;
     CurrentSceneIndex = qint16(selection);
     ShowScene();
-    ShowInformationText();
+    SceneTexts->ShowInformation();
     if (!LoadingFile)
         UpdateHistory(true, false, false, HistoryMode::Active, 0);
     StoreCheckMark(CurrentSceneIndex);
@@ -149,7 +142,7 @@ void frmMain::StepHistory(bool forward)
     CurrentSceneIndex = *s;
     lstSceneNames->setCurrentRow(*s);
     ShowScene();
-    ShowInformationText();
+    SceneTexts->ShowInformation();
 }
 
 void frmMain::cmdBack_Click()
@@ -160,4 +153,14 @@ void frmMain::cmdBack_Click()
 void frmMain::cmdForward_Click()
 {
     StepHistory(true);
+}
+
+void frmMain::ShowSteppedScene(int scene)
+{
+    CurrentSceneIndex = qint16(qBound(0, scene, int(CurrentScenes.size()) - 1));
+    FillSceneList();
+    lstSceneNames->setCurrentRow(CurrentSceneIndex);
+    Documents[size_t(ActiveTab)].SceneIndex = CurrentSceneIndex;
+    ShowScene();
+    SceneTexts->ShowInformation();
 }

@@ -8,6 +8,7 @@
 #include "model/SceneTableEdits.h"
 #include "scenes/SceneNames.h"
 #include "session/EditorSession.h"
+#include "scenes/SceneTextsController.h"
 #include "ui/frmMain.h"
 #include "ui/frmPictureList.h"
 
@@ -83,7 +84,7 @@ void frmMain::cmdSaveScene_Click()
 
     if (EditorSession::SceneCount(*this) > 1)
         UpdateHistory(true, false, false, HistoryMode::Active, 0);
-    ShowInformationText();
+    SceneTexts->ShowInformation();
     lstSceneNames->setFocus();
     const int tab = ActiveTab;
     Documents[size_t(tab)].SceneIndex = CurrentSceneIndex;
@@ -117,7 +118,7 @@ void frmMain::cmdRenameScene_Click()
     InsertSceneEntry(CurrentSceneIndex, checked ? Qt::Checked : Qt::Unchecked);
     lstSceneNames->setCurrentRow(CurrentSceneIndex);
     CloseEditPanel();
-    ShowInformationText();
+    SceneTexts->ShowInformation();
     lstSceneNames->setFocus();
 }
 
@@ -153,7 +154,7 @@ void frmMain::mnuDeleteScene_Click()
     lstSceneNames->setCurrentRow(CurrentSceneIndex);
     ShowScene();
     UpdateHistory(false, false, true, HistoryMode::Active, 0);
-    ShowInformationText();
+    SceneTexts->ShowInformation();
 }
 
 void frmMain::mnuCopyBuffer_Click()
@@ -188,7 +189,7 @@ void frmMain::mnuPasteBuffer_Click()
     target->CheckBox = mark;
     RevertScenes = CurrentScenes;
     ShowScene();
-    ShowInformationText();
+    SceneTexts->ShowInformation();
 }
 
 void frmMain::RevertScene()
@@ -214,5 +215,5 @@ void frmMain::RevertScene()
     CurrentScenes[at] = RevertScenes[at];
     CurrentScenes[at].SceneName = name;
     ShowScene();
-    ShowInformationText();
+    SceneTexts->ShowInformation();
 }

@@ -6,7 +6,7 @@ list(APPEND APP_SOURCES
   src/scenes/EditPanel.cpp
   src/scenes/HistoryGlue.cpp
   src/scenes/SceneList.cpp
-  src/scenes/SceneText.cpp
+  src/scenes/SceneTextsController.cpp
   src/scenes/TextBoxes.cpp
   src/scenes/SceneOperations.cpp
   src/scenes/CheckMarks.cpp

@@ -7,6 +7,7 @@
 #include "documents/SafeFiles.h"
 #include "shell/WebLinks.h"
 #include "shell/WindowLayout.h"
+#include "scenes/SceneTextsController.h"
 #include "ui/frmMain.h"
 
 using namespace quorvane;
@@ -140,8 +141,7 @@ void frmMain::RunGuardedStartStage()
         Plat.EndProgram(FailedStartStatus);
     }
     CheckProgramFolderWritable();
-    CommonDialog1Font = txtOperatorMsg->font();
-    CommonDialog1Color = txtOperatorMsg->textColor();
+    SceneTexts->TakeDialogLookFromBox();
     ActiveFileName.clear();
     // 20.7-20.8: every editing command, the scene list among them, waits for a file.
     DisableEditingCommands();

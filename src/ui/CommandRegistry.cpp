@@ -6,13 +6,16 @@
 // list's type-ahead and the text boxes' typing, Alt keys are the menus' access
 // keys, and Shift+Ctrl+Alt is the operator's mode key. They live in the menu
 // bar, which the viewer hides, so the viewer has none of them.
+#include <QAbstractButton>
 #include <QMenuBar>
 
 #include <functional>
 
+#include "scenes/SceneTextsController.h"
 #include "search/BookletController.h"
 #include "search/Printing.h"
 #include "ui/frmMain.h"
+#include "undo/UndoController.h"
 
 using quorvane::ArrowAction;
 using quorvane::CommandRule;
@@ -138,14 +141,14 @@ void frmMain::RegisterMenuCommands()
          .Rule = R::Undo,
          .Flags = NoStep,
          .Keys = {QKeySequence::Undo},
-         .Run = [this] { mnuUndo_Click(); }},
+         .Run = [this] { Undo->Undo(); }},
         {.Item = &mnuRedo,
          .In = &mnuEditMenu,
          .Caption = "&Redo",
          .Rule = R::Redo,
          .Flags = NoStep,
          .Keys = {Ctrl(Qt::Key_Y), CtrlShift(Qt::Key_Z)},
-         .Run = [this] { mnuRedo_Click(); }},
+         .Run = [this] { Undo->Redo(); }},
 
         {.NewMenu = &mnuPictures, .Caption = "&Pictures", .Flags = Hidden},
         {.Item = &mnuManagePictureList,
@@ -220,7 +223,7 @@ void frmMain::RegisterMenuCommands()
          .Caption = "&Edit Scene Information",
          .Rule = R::Editing,
          .Flags = Sep,
-         .Run = [this] { mnuInformation_Click(); }},
+         .Run = [this] { SceneTexts->EditInformation(); }},
         {.Item = &mnuSearchScenes,
          .In = &mnuScenes,
          .Caption = "Search Scene &Names",
@@ -342,11 +345,11 @@ void frmMain::RegisterMenuCommands()
         {.Item = &mnuShowFonts,
          .In = &mnufont,
          .Caption = "&Show Fonts",
-         .Run = [this] { mnuShowFonts_Click(); }},
+         .Run = [this] { SceneTexts->ChooseFont(); }},
         {.Item = &mnuTextColor,
          .In = &mnufont,
          .Caption = "Text &Color",
-         .Run = [this] { mnuTextColor_Click(); }},
+         .Run = [this] { SceneTexts->ChooseColor(); }},
 
         {.NewMenu = &mnuDefaultS, .Caption = "&Defaults", .Flags = Hidden},
         {.NewMenu = &mnuDefaultArrowColors, .In = &mnuDefaultS, .Caption = "Default Arrow &Colors"},
@@ -538,4 +541,34 @@ void frmMain::RegisterControlCommands()
         Registry.push_back(
             {.Widget = c.Control, .Rule = c.Rule, .HiddenInViewer = c.HiddenInViewer});
     UpdateCommands();
+}
+
+QString frmMain::StepName(const QAction* item)
+{
+    QString name = item->text();
+    name.remove(QLatin1Char('&'));
+    if (name.endsWith(QLatin1String("...")))
+        name.chop(3);
+    return name.trimmed();
+}
+
+void frmMain::ConnectCommand(QAction* item, std::function<void()> run)
+{
+    const QMenu* menu = qobject_cast<QMenu*>(item->parent());
+    const QString name = menu == mnuArrowColor  ? QStringLiteral("Arrow Color")
+                         : menu == mnusizearrow ? QStringLiteral("Size Arrow")
+                                                : StepName(item);
+    connect(item, &QAction::triggered, this, [this, name, run = std::move(run)] {
+        const quorvane::UndoTransaction step(Transactions, name);
+        run();
+    });
+}
+
+void frmMain::ConnectCommand(QAbstractButton* button, const QString& stepName,
+                             std::function<void()> run)
+{
+    connect(button, &QAbstractButton::clicked, this, [this, stepName, run = std::move(run)] {
+        const quorvane::UndoTransaction step(Transactions, stepName);
+        run();
+    });
 }

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "ui/frmMain.h"
+#include "undo/UndoController.h"
 #include "ui/frmSearchList.h"
 #include "viewer/CommandLine.h"
 
@@ -98,4 +99,17 @@ void frmMain::ApplyViewerCommands()
     SetTwips(cmdUnZoom, 480, 0);
     SetTwips(cmdZoom, 960, 0);
     SetTwips(cmdOK, 1935, 0);
+}
+
+void frmMain::UpdateUndoCommands()
+{
+    if (!mnuUndo || !Undo || !Undo->HasStacks())
+        return;
+    const QString undo = Undo->UndoText();
+    const QString redo = Undo->RedoText();
+    mnuUndo->setText(undo.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo ") + undo);
+    mnuRedo->setText(redo.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&Redo ") + redo);
+    Facts.CanUndo = Undo->CanUndo();
+    Facts.CanRedo = Undo->CanRedo();
+    UpdateCommands();
 }

@@ -7,11 +7,12 @@
 #include "documents/CrashCopyKeeper.h"
 #include "documents/RunLock.h"
 #include "documents/SwapFiles.h"
+#include "scenes/SceneTextsController.h"
 #include "search/BookletController.h"
 #include "session/UnsavedLook.h"
 #include "ui/frmPictureList.h"
 #include "ui/frmSearchList.h"
-#include "undo/UndoStacks.h"
+#include "undo/UndoController.h"
 #include "viewer/StartReadAhead.h"
 #include "viewer/StartTrace.h"
 #include "viewer/ViewerSession.h"
@@ -22,7 +23,13 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                               | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                               | Qt::WindowCloseButtonHint),
-      Plat(platform), CommandLine(commandLine)
+      Plat(platform),
+      Undo(std::make_unique<quorvane::UndoController>(
+          *this, quorvane::UndoController::Hooks{
+                     .ShowSteppedScene = [this](int scene) { ShowSteppedScene(scene); },
+                     .StepsChanged = [this] { UpdateUndoCommands(); },
+                     .Busy = [this] { return frmSceneSave && frmSceneSave->isVisible(); }})),
+      Transactions(Undo->Transactions), CommandLine(commandLine)
 {
     PixelTwips = qMax(1, Plat.TwipsPerPixel());
     setWindowTitle(AppTitle);
@@ -35,8 +42,19 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
     StartTrace("menus");
     CreateControls();
     StartTrace("controls");
+    SceneTexts = std::make_unique<quorvane::SceneTextsController>(
+        *this, Plat, Transactions, *txtOperatorMsg, *txtInfoRead,
+        quorvane::SceneTextsController::Hooks{
+            .OpenPanel = [this](const PanelOpening& opening) { OpenEditPanel(opening); },
+            .PanelText = [this] { return txtSceneSave->toPlainText(); },
+            .ClosePanel =
+                [this] {
+                    CloseEditPanel();
+                    lstSceneNames->setFocus();
+                    lblSceneName->hide();
+                }});
     ConnectHandlers();
-    CreateUndoStacks();
+    UpdateUndoCommands();
     RegisterControlCommands();
     StartTrace("side windows and handlers");
     Booklet = std::make_unique<quorvane::BookletController>(
@@ -44,13 +62,13 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
     KeepCrashCopies();
     WatchUnsavedState();
     StartUp();
-    TakeUndoLook();  // start-up's scenes are no edit
+    Undo->TakeLook();  // start-up's scenes are no edit
 }
 
 frmMain::~frmMain()
 {
     // The stacks tell of their end; the commands they update must still be there.
-    UndoStacks.reset();
+    Undo->DropStacks();
 }
 
 QRectF frmMain::TwipsOf(const QWidget* w) const
@@ -172,12 +190,7 @@ void frmMain::ConnectHandlers()
     connect(cmdForward, &QPushButton::clicked, this, [this] { cmdForward_Click(); });
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
     connect(tmrTimeOut, &QTimer::timeout, this, [this] { tmrTimeOut_Timer(); });
-    // Typing is a step of its own, named after what it changed.
-    connect(txtOperatorMsg, &QTextEdit::textChanged, this, [this] {
-        const quorvane::UndoTransaction typing(Transactions, QString());
-        txtOperatorMsg_Change();
-    });
-    ConnectCommand(cmdUpdate, StepName(mnuInformation), [this] { cmdUpdate_Click(); });
+    ConnectCommand(cmdUpdate, StepName(mnuInformation), [this] { SceneTexts->StoreInformation(); });
     connect(txtSceneSave, &QPlainTextEdit::textChanged, this, [this] { txtSceneSave_Change(); });
     // The panel's naming button ends Add New Scene, or Duplicate Scene.
     connect(cmdSaveScene, &QPushButton::clicked, this, [this] {

@@ -42,8 +42,9 @@ class frmPictureList;
 namespace quorvane {
 class BookletController;
 class CrashCopyKeeper;
-class FileUndoStacks;
+class UndoController;
 class RunLock;
+class SceneTextsController;
 class SwapFiles;
 class UnsavedLook;
 }  // namespace quorvane
@@ -67,6 +68,11 @@ public:
     ~frmMain() override;
 
     quorvane::Platform& Plat;
+    // Every command runs in a transaction of the undo controller's; when the
+    // outermost commits, a change of the scenes becomes one step of the
+    // active file's, named after the command. Declared first: it goes last.
+    std::unique_ptr<quorvane::UndoController> Undo;
+    quorvane::UndoTransactions& Transactions;
     QString AppTitle = QStringLiteral("Quorvane");
 
     // ---- ui: menus ------------------------------------------------------------
@@ -237,10 +243,6 @@ public:
     QTimer* Timer4 = nullptr;  // abort watch, save lock, tab tool tip
     QTimer* tmrTimeOut = nullptr;
 
-    // The font dialog's remembered font and colour.
-    QFont CommonDialog1Font;
-    QColor CommonDialog1Color;
-
     // ---- ui: auxiliary windows ------------------------------------------------
     // Built on first use: a controller's viewer never shows them.
     quorvane::BuiltOnUse<frmPictureList> PictureListWindow{[this] { return BuildPictureList(); }};
@@ -365,7 +367,6 @@ public:
     void FillSceneList();
     void ConnectSceneCount();
     void ChooseListedScene(int button);
-    void ShowInformationText();
     void StoreCheckMark(int index);
     // An entry's check box changed (mouse, space bar, search, Clear): its
     // scene's mark follows at once, as one "Check Mark" step.
@@ -422,12 +423,8 @@ public:
     QList<QPushButton*> PanelActionButtons() const;
     QPushButton* PanelActionButton(PanelUse use) const;
 
-    // ---- scenes: scene text and information -----------------------------------
-    void txtOperatorMsg_Change();
-    void mnuShowFonts_Click();
-    void mnuTextColor_Click();
-    void mnuInformation_Click();
-    void cmdUpdate_Click();
+    // ---- scenes: the scene text and the information text ----------------------
+    std::unique_ptr<quorvane::SceneTextsController> SceneTexts;
     void txtSceneSave_Change();
 
     // ---- scenes: history and availability -------------------------------------
@@ -591,28 +588,16 @@ public:
     // File > Export Booklet (PDF), drawn from the active document's records.
     std::unique_ptr<quorvane::BookletController> Booklet;
 
-    // Undo and redo of the active file's edits (src/undo/UndoGlue.cpp). Each
-    // command runs in a transaction; when it commits, the scenes are compared
-    // with how they were, and a change becomes one step on the active file's
-    // stack, named after the command.
+    // Undo and Redo name the active file's steps (src/undo/UndoController.*).
     QMenu* mnuEditMenu = nullptr;  // "Edit Tag" already holds the name mnuEdit
     QAction* mnuUndo = nullptr;
     QAction* mnuRedo = nullptr;
-    std::unique_ptr<quorvane::FileUndoStacks> UndoStacks;
-    quorvane::UndoTransactions Transactions{[this] { RecordUndoStep(); },
-                                            [this](const QString& name) { RecordUndoStep(name); }};
     // A menu item runs its command as one step named after its caption; a
     // button names the step of the menu item it stands for.
     void ConnectCommand(QAction* item, std::function<void()> run);
     void ConnectCommand(QAbstractButton* button, const QString& stepName,
                         std::function<void()> run);
     static QString StepName(const QAction* item);
-    void CreateUndoStacks();
-    // An empty command name names the step after what changed; it also
-    // settles an edit made outside any command.
-    void RecordUndoStep(const QString& commandName = QString());
-    void mnuUndo_Click();
-    void mnuRedo_Click();
     void UpdateUndoCommands();
 
     // ---- shell: a desktop program's habits ------------------------------------
@@ -684,28 +669,10 @@ private:
     void ShowSceneArrow(int i);
     void ShowSceneTag(int i);
     void ApplySceneScrollState();
-    void ShowSceneText();
     void ReplaySceneZoom();
 
-    // ---- undo: how the scenes were at the last look ----------------------------
-    // The scenes as they were when last compared, and what they belonged to.
-    struct UndoLook {
-        quorvane::SceneTable Scenes, Revert, Saved;
-        qint16 Shown = 0;
-        QStringList Paths;
-        int Tab = -1;
-        bool Named = false;  // the file had a named scene
-    };
-    UndoLook LastUndoLook;
-    bool RecordingStep = false;
-    int TypingKey = 1;
-    int TypingScene = -1;
-    qint64 TypingAt = 0;
-    bool UndoingStep = false;
-    void TakeUndoLook();
-    void FollowFileTabs();
+    // A step undone or redone shows the scene it changed.
     void ShowSteppedScene(int scene);
-    void UndoOrRedo(bool undo);
     void CreateControls();
     void CreateToolBar();
     void CreateEditPanel();

@@ -7,6 +7,7 @@
 #include <QTextOption>
 
 #include "ui/ToolIcons.h"
+#include "scenes/SceneTextsController.h"
 #include "ui/frmMain.h"
 
 using quorvane::MakeToolIcon;
@@ -260,7 +261,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         QMetaObject::invokeMethod(
             this,
             [this] {
-                mnuInformation_Click();
+                SceneTexts->EditInformation();
                 StoreCheckMark(CurrentSceneIndex);
             },
             Qt::QueuedConnection);

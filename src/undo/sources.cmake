@@ -4,5 +4,5 @@ list(APPEND APP_SOURCES
   src/undo/SceneSteps.cpp
   src/undo/UndoStacks.cpp
   src/undo/UndoTransaction.cpp
-  src/undo/UndoGlue.cpp
+  src/undo/UndoController.cpp
 )

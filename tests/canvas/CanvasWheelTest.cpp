@@ -6,6 +6,7 @@
 #include "CanvasFixture.h"
 #include "TestRegistry.h"
 #include "documents/ProjectFile.h"
+#include "undo/UndoController.h"
 #include "undo/UndoStacks.h"
 
 using namespace quorvane;
@@ -42,7 +43,7 @@ struct WheelFixture : CanvasFixture {
         s.PicName.clear();
         return s;
     }
-    QUndoStack& Stack() { return W().UndoStacks->Stack(W().FileTabs->currentIndex()); }
+    QUndoStack& Stack() { return W().Undo->Stacks().Stack(W().FileTabs->currentIndex()); }
     struct Look {
         Scene Record;
         QList<QRectF> Places;

@@ -6,6 +6,7 @@
 
 #include "CanvasFixture.h"
 #include "TestRegistry.h"
+#include "scenes/SceneTextsController.h"
 #include "canvas/PictureFiles.h"
 #include "ui/frmPictureList.h"
 
@@ -184,8 +185,8 @@ private slots:
         QFont dialogFont(QStringLiteral("Helvetica"));
         dialogFont.setPointSizeF(11);
         dialogFont.setItalic(true);
-        w.CommonDialog1Font = dialogFont;
-        w.CommonDialog1Color = QColor(0, 128, 0);
+        w.SceneTexts->DialogFont = dialogFont;
+        w.SceneTexts->DialogColor = QColor(0, 128, 0);
         Scene blank = f.PictureScene();
         blank.SceneTextFontName = QStringLiteral("Courier");
         f.Show(blank);

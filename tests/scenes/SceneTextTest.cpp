@@ -2,7 +2,9 @@
 
 #include "DocumentsFixture.h"
 #include "TestRegistry.h"
+#include "scenes/SceneTextsController.h"
 #include "scenes/TextBoxes.h"
+#include "undo/UndoTransaction.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -193,6 +195,66 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, anywhere);
         QCOMPARE(WrapModeFor(text) == QTextOption::WrapAnywhere, anywhere);
+    }
+
+    // The texts' controller needs no window: a session, two boxes and the
+    // panel's hooks are all it works with.
+    void theControllerWorksOnASessionAlone()
+    {
+        TestFolder folder;
+        ScriptedPlatform plat(folder.Path());
+        AppState session;
+        session.CurrentScenes = SceneTable(2, Scene{});
+        session.CurrentScenes[0].SceneName = QStringLiteral("valve");
+        session.CurrentScenes[0].Information = QStringLiteral("open~~\nslowly");
+        QStringList steps;
+        UndoTransactions transactions([] {}, [&](const QString& name) { steps << name; });
+        QTextEdit sceneText;
+        QPlainTextEdit information;
+        QList<PanelOpening> asked;
+        QString panelText;
+        int closed = 0;
+        SceneTextsController texts(session, plat, transactions, sceneText, information,
+                                   {.OpenPanel = [&](const PanelOpening& o) { asked << o; },
+                                    .PanelText = [&] { return panelText; },
+                                    .ClosePanel = [&] { ++closed; }});
+
+        // Typing is stored in the shown scene, as one step named after what changed.
+        sceneText.setPlainText(QStringLiteral("a\nb"));
+        QCOMPARE(session.CurrentScenes[0].SceneText, QStringLiteral("a\r\nb"));
+        QCOMPARE(steps, QStringList{QString()});
+
+        // An empty scene text shows in the font dialog's look.
+        QFont dialogFont(QStringLiteral("DejaVu Serif"));
+        dialogFont.setItalic(true);
+        texts.DialogFont = dialogFont;
+        texts.DialogColor = QColor(0, 0, 255);
+        session.CurrentSceneIndex = 1;
+        texts.ShowSceneText();
+        QVERIFY(sceneText.toPlainText().isEmpty());
+        QVERIFY(sceneText.font().italic());
+        QCOMPARE(sceneText.textColor(), QColor(0, 0, 255));
+
+        // Information is edited in the panel, decoded, under the scene's title.
+        session.CurrentSceneIndex = 0;
+        texts.EditInformation();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].Use, PanelUse::SceneInformation);
+        QCOMPARE(asked[0].Text.value_or(QString()), QStringLiteral("open\r\nslowly"));
+        QCOMPARE(asked[0].Caption.value_or(QString()), QStringLiteral("TITLE: valve"));
+        panelText = QStringLiteral("shut\nfast");
+        texts.StoreInformation();
+        QCOMPARE(session.CurrentScenes[0].Information, QStringLiteral("shut~~\nfast"));
+        QCOMPARE(information.toPlainText(), QStringLiteral("TITLE: valve\nshut\nfast"));
+        QCOMPARE(closed, 1);
+
+        // With no scene shown, nothing is stored and the panel is not asked for.
+        session.CurrentSceneIndex = 5;
+        sceneText.setPlainText(QStringLiteral("lost"));
+        texts.EditInformation();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(session.CurrentScenes[0].SceneText, QStringLiteral("a\r\nb"));
+        QVERIFY(session.CurrentScenes[1].SceneText.isEmpty());
     }
 };
 

@@ -8,6 +8,7 @@
 #include "NestedLoopPlatform.h"
 #include "TestRegistry.h"
 #include "ui/frmPictureList.h"
+#include "undo/UndoController.h"
 #include "undo/UndoStacks.h"
 
 using namespace quorvane;
@@ -41,7 +42,7 @@ struct ModalFixture : DocumentsFixture {
     }
     ~ModalFixture() { Window.reset(); }  // before the platform it asks
 
-    QUndoStack& Stack() { return W().UndoStacks->Stack(W().FileTabs->currentIndex()); }
+    QUndoStack& Stack() { return W().Undo->Stacks().Stack(W().FileTabs->currentIndex()); }
 
     // The picture list's choice of its entry `row`, as a click on Display.
     void ChooseInList(int row)

@@ -7,6 +7,7 @@
 #include "DocumentsFixture.h"
 #include "TestRegistry.h"
 #include "ui/frmPictureList.h"
+#include "undo/UndoController.h"
 #include "undo/UndoStacks.h"
 
 using namespace quorvane;
@@ -70,7 +71,7 @@ struct UndoFixture : DocumentsFixture {
         return path;
     }
 
-    QUndoStack& Stack() { return W().UndoStacks->Stack(W().FileTabs->currentIndex()); }
+    QUndoStack& Stack() { return W().Undo->Stacks().Stack(W().FileTabs->currentIndex()); }
 
     void UndoAll()
     {
@@ -114,7 +115,7 @@ private slots:
         f.OpenProject("zvqs/pump.zvq", {"p0", "p1", "p2"});
         for (int i : {1, 2, 0, 2}) {
             f.Choose(i);
-            w.RecordUndoStep();  // as the next command settles what came before it
+            w.Undo->Record();  // as the next command settles what came before it
         }
         QCOMPARE(f.Stack().undoText(), QString());
         QCOMPARE(f.Stack().count(), 0);
@@ -129,7 +130,7 @@ private slots:
         UndoFixture f;
         frmMain& w = f.W();
         f.OpenProject("zvqs/random.zvq", {"r0", "r1", "r2"});
-        w.UndoStacks->SetLimits(5000, qsizetype(1) << 30);  // every step kept
+        w.Undo->Stacks().SetLimits(5000, qsizetype(1) << 30);  // every step kept
         // Showing a scene stores the text box's font into it, which is no
         // edit: every scene is shown once before the comparison starts.
         for (int i : {1, 2, 0})

@@ -1,21 +1,13 @@
-// Undo and redo in the window. Rather than every command building its own
-// step, the scenes are compared when a command's transaction commits with how
-// they were when it opened: the table is implicitly shared with the last look,
-// so a command that changed nothing costs one pointer comparison, and a change
-// becomes one step named after the command that made it (or after what
-// changed, for a drag or typing).
-#include <QAbstractButton>
+#include "undo/UndoController.h"
+
 #include <QDateTime>
-#include <QMenuBar>
 #include <QScopedValueRollback>
 
 #include "documents/OpenFiles.h"
-#include "model/SceneTableEdits.h"
 #include "session/EditorSession.h"
-#include "ui/frmMain.h"
 #include "undo/UndoStacks.h"
 
-using namespace quorvane;
+namespace quorvane {
 
 namespace {
 
@@ -87,68 +79,44 @@ QString NameOfChange(const Scene& before, const Scene& after)
 
 }  // namespace
 
-void frmMain::CreateUndoStacks()
+UndoController::UndoController(AppState& session, Hooks hooks)
+    : Transactions([this] { Record(); }, [this](const QString& name) { Record(name); }),
+      Session(session), Ask(std::move(hooks)), FileStacks(std::make_unique<FileUndoStacks>())
 {
-    UndoStacks = std::make_unique<FileUndoStacks>();
-    connect(&UndoStacks->Group(), &QUndoGroup::indexChanged, this,
-            [this] { UpdateUndoCommands(); });
-
-    TakeUndoLook();
-    UpdateUndoCommands();
+    QObject::connect(&FileStacks->Group(), &QUndoGroup::indexChanged, &FileStacks->Group(),
+                     [this] { Ask.StepsChanged(); });
+    TakeLook();
 }
 
-QString frmMain::StepName(const QAction* item)
+UndoController::~UndoController() = default;
+
+void UndoController::DropStacks()
 {
-    QString name = item->text();
-    name.remove(QLatin1Char('&'));
-    if (name.endsWith(QLatin1String("...")))
-        name.chop(3);
-    return name.trimmed();
+    FileStacks.reset();
 }
 
-void frmMain::ConnectCommand(QAction* item, std::function<void()> run)
-{
-    const QMenu* menu = qobject_cast<QMenu*>(item->parent());
-    const QString name = menu == mnuArrowColor  ? QStringLiteral("Arrow Color")
-                         : menu == mnusizearrow ? QStringLiteral("Size Arrow")
-                                                : StepName(item);
-    connect(item, &QAction::triggered, this, [this, name, run = std::move(run)] {
-        const UndoTransaction step(Transactions, name);
-        run();
-    });
-}
-
-void frmMain::ConnectCommand(QAbstractButton* button, const QString& stepName,
-                             std::function<void()> run)
-{
-    connect(button, &QAbstractButton::clicked, this, [this, stepName, run = std::move(run)] {
-        const UndoTransaction step(Transactions, stepName);
-        run();
-    });
-}
-
-void frmMain::TakeUndoLook()
+void UndoController::TakeLook()
 {
     // The tab whose scenes are in memory: a click on another tab has moved
     // the strip before those scenes are swapped.
-    const int tab = ActiveTab;
-    LastUndoLook.Scenes = CurrentScenes;
-    LastUndoLook.Revert = RevertScenes;
-    LastUndoLook.Saved =
-        tab >= 0 && tab < TabSlotCount ? Documents[size_t(tab)].Saved : SceneTable();
-    LastUndoLook.Shown = CurrentSceneIndex;
-    LastUndoLook.Paths = OpenFilePaths;
-    LastUndoLook.Tab = tab;
-    LastUndoLook.Named = EditorSession::SceneCount(*this) > 0;
+    const int tab = Session.ActiveTab;
+    Last.Scenes = Session.CurrentScenes;
+    Last.Revert = Session.RevertScenes;
+    Last.Saved =
+        tab >= 0 && tab < TabSlotCount ? Session.Documents[size_t(tab)].Saved : SceneTable();
+    Last.Shown = Session.CurrentSceneIndex;
+    Last.Paths = Session.OpenFilePaths;
+    Last.Tab = tab;
+    Last.Named = EditorSession::SceneCount(Session) > 0;
 }
 
-void frmMain::FollowFileTabs()
+void UndoController::FollowFileTabs()
 {
     // A closed file takes its steps with it, and the later files' stacks move
     // down with their tabs; a new or opened file starts with none. The path
     // lists end in a spare entry: only the open files count.
-    const QStringList& was = LastUndoLook.Paths;
-    const QStringList& now = OpenFilePaths;
+    const QStringList& was = Last.Paths;
+    const QStringList& now = Session.OpenFilePaths;
     const int wasOpen = OpenFileCount(was);
     const int nowOpen = OpenFileCount(now);
     if (nowOpen < wasOpen) {
@@ -156,46 +124,45 @@ void frmMain::FollowFileTabs()
         while (gone < nowOpen && now[gone] == was[gone])
             ++gone;
         for (int k = 0; k < wasOpen - nowOpen; ++k)
-            UndoStacks->CloseTab(gone);
+            FileStacks->CloseTab(gone);
     } else {
         for (int k = wasOpen; k < nowOpen; ++k)
-            UndoStacks->Clear(k);
+            FileStacks->Clear(k);
     }
 }
 
-void frmMain::RecordUndoStep(const QString& commandName)
+void UndoController::Record(const QString& commandName)
 {
-    if (!UndoStacks || UndoingStep || RecordingStep || ViewerMode)
+    if (!FileStacks || Stepping || Recording || Session.ViewerMode)
         return;
     // Nested work is not finished: look again when it is.
-    if (LoadingFile || SwitchingTabs || ClosingFile)
+    if (Session.LoadingFile || Session.SwitchingTabs || Session.ClosingFile)
         return;
-    const QScopedValueRollback recording(RecordingStep, true);
-    const int tab = ActiveTab;
-    if (tab != LastUndoLook.Tab || OpenFilePaths != LastUndoLook.Paths) {
+    const QScopedValueRollback recording(Recording, true);
+    const int tab = Session.ActiveTab;
+    if (tab != Last.Tab || Session.OpenFilePaths != Last.Paths) {
         // Another file came or went: its table is not an edit of the last one.
-        if (OpenFilePaths != LastUndoLook.Paths)
+        if (Session.OpenFilePaths != Last.Paths)
             FollowFileTabs();
-        UndoStacks->Activate(FileIsOpen() ? tab : -1);
-        TakeUndoLook();
-        UpdateUndoCommands();
+        FileStacks->Activate(Session.OpenFilePaths.size() > 1 ? tab : -1);
+        TakeLook();
+        Ask.StepsChanged();
         return;
     }
     // Nothing to undo without a file, or before a new file's first scene has
     // its name (the list is still empty then): naming it is where undo starts.
-    if (EditorSession::SceneCount(*this) == 0 || !LastUndoLook.Named) {
-        TakeUndoLook();
-        UpdateUndoCommands();
+    if (EditorSession::SceneCount(Session) == 0 || !Last.Named) {
+        TakeLook();
+        Ask.StepsChanged();
         return;
     }
-    if (CurrentScenes.constData() == LastUndoLook.Scenes.constData()
-        && CurrentScenes.size() == LastUndoLook.Scenes.size())
+    if (Session.CurrentScenes.constData() == Last.Scenes.constData()
+        && Session.CurrentScenes.size() == Last.Scenes.size())
         return;  // nothing touched the table
 
-    const SceneTable& before = LastUndoLook.Scenes;
-    const SceneTable& after = CurrentScenes;
-    StepTarget target{this, [this](int scene) { ShowSteppedScene(scene); },
-                      UndoStacks->Suspended()};
+    const SceneTable& before = Last.Scenes;
+    const SceneTable& after = Session.CurrentScenes;
+    StepTarget target{&Session, Ask.ShowSteppedScene, FileStacks->Suspended()};
     std::unique_ptr<SceneStep> step;
     QString name = commandName;
     const qsizetype grown = after.size() - before.size();
@@ -210,12 +177,12 @@ void frmMain::RecordUndoStep(const QString& commandName)
         change.ActiveTab = tab;
         change.At = at;
         change.Record = longer[at];
-        change.RevertBefore = LastUndoLook.Revert;
-        change.RevertAfter = RevertScenes;
-        change.SavedBefore = LastUndoLook.Saved;
-        change.SavedAfter = Documents[size_t(tab)].Saved;
-        change.ShownBefore = LastUndoLook.Shown;
-        change.ShownAfter = CurrentSceneIndex;
+        change.RevertBefore = Last.Revert;
+        change.RevertAfter = Session.RevertScenes;
+        change.SavedBefore = Last.Saved;
+        change.SavedAfter = Session.Documents[size_t(tab)].Saved;
+        change.ShownBefore = Last.Shown;
+        change.ShownAfter = Session.CurrentSceneIndex;
         // Records the same command changed besides (showing the next scene
         // stores into it) are put back with the shape.
         for (int i = 0; i < after.size(); ++i) {
@@ -236,16 +203,16 @@ void frmMain::RecordUndoStep(const QString& commandName)
                 && (!name.isEmpty() || !NameOfChange(before[i], after[i]).isEmpty()))
                 changes << RecordChange{i, before[i], after[i]};
         if (changes.isEmpty()) {
-            TakeUndoLook();
+            TakeLook();
             return;
         }
-        const int shown = changes.size() == 1 ? changes[0].Index : CurrentSceneIndex;
+        const int shown = changes.size() == 1 ? changes[0].Index : Session.CurrentSceneIndex;
         if (name.isEmpty())
             name = changes.size() == 1 ? NameOfChange(changes[0].Before, changes[0].After)
                                        : QStringLiteral("Edit Scenes");
         auto changeStep = std::make_unique<ChangeScenesStep>(target, name, changes, shown);
-        if (RevertScenes.constData() != LastUndoLook.Revert.constData())
-            changeStep->KeepRevertCopy(LastUndoLook.Revert, RevertScenes);
+        if (Session.RevertScenes.constData() != Last.Revert.constData())
+            changeStep->KeepRevertCopy(Last.Revert, Session.RevertScenes);
         if (name == QLatin1String("Typing")) {
             const qint64 now = QDateTime::currentMSecsSinceEpoch();
             if (shown != TypingScene || now - TypingAt > TypingPauseMs)
@@ -260,63 +227,55 @@ void frmMain::RecordUndoStep(const QString& commandName)
     }
     // A table replaced in another way (no step can say how) starts afresh.
     if (step)
-        UndoStacks->Push(tab, std::move(step));
+        FileStacks->Push(tab, std::move(step));
     else
-        UndoStacks->Clear(tab);
-    TakeUndoLook();
-    UpdateUndoCommands();
+        FileStacks->Clear(tab);
+    TakeLook();
+    Ask.StepsChanged();
 }
 
-void frmMain::ShowSteppedScene(int scene)
+void UndoController::UndoOrRedo(bool undo)
 {
-    CurrentSceneIndex = qint16(qBound(0, scene, int(CurrentScenes.size()) - 1));
-    FillSceneList();
-    lstSceneNames->setCurrentRow(CurrentSceneIndex);
-    Documents[size_t(ActiveTab)].SceneIndex = CurrentSceneIndex;
-    ShowScene();
-    ShowInformationText();
-}
-
-void frmMain::UndoOrRedo(bool undo)
-{
-    if (!UndoStacks || ViewerMode || frmSceneSave->isVisible())
+    if (!FileStacks || Session.ViewerMode || Ask.Busy())
         return;
-    RecordUndoStep();  // an edit made outside any command is the newest step
-    QUndoStack* stack = UndoStacks->Group().activeStack();
+    Record();  // an edit made outside any command is the newest step
+    QUndoStack* stack = FileStacks->Group().activeStack();
     if (!stack || (undo ? !stack->canUndo() : !stack->canRedo()))
         return;
     {
-        const QScopedValueRollback<bool> stepping(UndoingStep, true);
+        const QScopedValueRollback<bool> stepping(Stepping, true);
         if (undo)
             stack->undo();
         else
             stack->redo();
     }
     ++TypingKey;  // typing after an undo is a step of its own
-    TakeUndoLook();
-    UpdateUndoCommands();
+    TakeLook();
+    Ask.StepsChanged();
 }
 
-void frmMain::mnuUndo_Click()
+QString UndoController::UndoText() const
 {
-    UndoOrRedo(true);
+    const QUndoStack* stack = FileStacks ? FileStacks->Group().activeStack() : nullptr;
+    return stack ? stack->undoText() : QString();
 }
 
-void frmMain::mnuRedo_Click()
+QString UndoController::RedoText() const
 {
-    UndoOrRedo(false);
+    const QUndoStack* stack = FileStacks ? FileStacks->Group().activeStack() : nullptr;
+    return stack ? stack->redoText() : QString();
 }
 
-void frmMain::UpdateUndoCommands()
+bool UndoController::CanUndo() const
 {
-    if (!mnuUndo || !UndoStacks)
-        return;
-    const QUndoStack* stack = UndoStacks->Group().activeStack();
-    const QString undo = stack ? stack->undoText() : QString();
-    const QString redo = stack ? stack->redoText() : QString();
-    mnuUndo->setText(undo.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo ") + undo);
-    mnuRedo->setText(redo.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&Redo ") + redo);
-    Facts.CanUndo = stack && stack->canUndo();
-    Facts.CanRedo = stack && stack->canRedo();
-    UpdateCommands();
+    const QUndoStack* stack = FileStacks ? FileStacks->Group().activeStack() : nullptr;
+    return stack && stack->canUndo();
 }
+
+bool UndoController::CanRedo() const
+{
+    const QUndoStack* stack = FileStacks ? FileStacks->Group().activeStack() : nullptr;
+    return stack && stack->canRedo();
+}
+
+}  // namespace quorvane
