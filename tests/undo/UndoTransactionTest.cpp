@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "TestRegistry.h"
+#include "undo/UndoController.h"
 #include "undo/UndoTransaction.h"
 
 using namespace quorvane;
@@ -64,6 +65,52 @@ private slots:
         }
         QCOMPARE(calls, (QStringList{"settle", "commit first", "settle", "commit second"}));
         QVERIFY(!all.IsOpen());
+    }
+
+    // The undo controller needs only a session: a command's change becomes
+    // one step named after it, typing names itself, and Undo and Redo show
+    // the scene they change, but not while the panel is open.
+    void theControllerWorksOnASessionAlone()
+    {
+        AppState session;
+        QList<int> shown;
+        int changes = 0;
+        bool busy = false;
+        UndoController undo(session, {.ShowSteppedScene = [&](int scene) { shown << scene; },
+                                      .StepsChanged = [&] { ++changes; },
+                                      .Busy = [&] { return busy; }});
+        // A file is opened: its scenes are no step.
+        session.OpenFilePaths = {QStringLiteral("/p/pump.zvq"), QString()};
+        session.CurrentScenes = SceneTable(2, Scene{});
+        session.CurrentScenes[0].SceneName = QStringLiteral("a");
+        session.CurrentScenes[1].SceneName = QStringLiteral("b");
+        undo.Record();
+        QVERIFY(!undo.CanUndo());
+        {
+            const UndoTransaction step(undo.Transactions, QStringLiteral("Rename Scene"));
+            session.CurrentScenes[1].SceneName = QStringLiteral("valve");
+        }
+        QCOMPARE(undo.UndoText(), QStringLiteral("Rename Scene"));
+        {
+            const UndoTransaction typing(undo.Transactions, QString());
+            session.CurrentScenes[0].SceneText = QStringLiteral("x");
+        }
+        QCOMPARE(undo.UndoText(), QStringLiteral("Typing"));
+        QVERIFY(changes > 0);
+
+        busy = true;
+        undo.Undo();
+        QCOMPARE(session.CurrentScenes[0].SceneText, QStringLiteral("x"));
+        busy = false;
+        undo.Undo();
+        undo.Undo();
+        QCOMPARE(session.CurrentScenes[0].SceneText, QString());
+        QCOMPARE(session.CurrentScenes[1].SceneName, QStringLiteral("b"));
+        QCOMPARE(shown, (QList<int>{0, 1}));
+        QVERIFY(!undo.CanUndo());
+        undo.Redo();
+        QCOMPARE(session.CurrentScenes[1].SceneName, QStringLiteral("valve"));
+        QCOMPARE(undo.RedoText(), QStringLiteral("Typing"));
     }
 };
 
