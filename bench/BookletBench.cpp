@@ -12,6 +12,7 @@
 
 #include "BenchPlatform.h"
 #include "WindowBenchMain.h"
+#include "scenes/SceneListController.h"
 #include "ui/frmMain.h"
 
 #include "search/BookletController.h"
@@ -38,7 +39,7 @@ frmMain& Window()
             big.last().SceneName = QStringLiteral("Scene %1").arg(i + 1);
         }
         w->CurrentScenes = big;
-        w->FillSceneList();
+        w->SceneList->Fill();
         return w;
     }();
     return *window;

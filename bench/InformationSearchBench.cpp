@@ -14,6 +14,7 @@
 #include "BenchPlatform.h"
 #include "LargeProject.h"
 #include "WindowBenchMain.h"
+#include "scenes/SceneListController.h"
 #include "ui/frmMain.h"
 #include "ui/frmSearchList.h"
 
@@ -41,7 +42,7 @@ frmMain& Window()
         }
         window.CurrentScenes = table;
         window.CurrentSceneIndex = 0;
-        window.FillSceneList();
+        window.SceneList->Fill();
         window.show();
         filled = true;
     }

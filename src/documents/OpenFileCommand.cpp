@@ -9,6 +9,7 @@
 #include "model/SceneTableEdits.h"
 #include "scenes/TextBoxes.h"
 #include "session/EditorSession.h"
+#include "scenes/SceneListController.h"
 #include "ui/frmMain.h"
 #include "ui/frmSearchList.h"
 
@@ -35,7 +36,7 @@ void frmMain::TakeReadScenes(const ReadResult& read)
     if (read.Entries.isEmpty())
         lstSceneNames->clear();
     else
-        FillSceneList();
+        SceneList->Fill();
     if (read.InfoText)
         ShowBoxText(txtInfoRead, *read.InfoText);
 }
@@ -202,7 +203,7 @@ void frmMain::ShowDocumentScenes(const ReadResult& read)
     if (EditorSession::SceneCount(*this) > 0)
         lstSceneNames->setCurrentRow(0);
     const qint16 lastRead = CurrentSceneIndex;
-    ChooseListedScene(0);
+    SceneList->Choose(0);
     // The choice has shown scene 0 when it moved there; showing it again
     // would only build the same canvas twice.
     const bool shownByChoice = lastRead != 0 && CurrentSceneIndex == 0;

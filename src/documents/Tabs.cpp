@@ -8,6 +8,7 @@
 #include "documents/ProjectFile.h"
 #include "documents/SwapFiles.h"
 #include "session/EditorSession.h"
+#include "scenes/SceneListController.h"
 #include "ui/frmMain.h"
 #include "ui/frmSearchList.h"
 
@@ -73,7 +74,7 @@ void frmMain::RestoreTabScene()
         return;
     lstSceneNames->setCurrentRow(Documents[size_t(t)].SceneIndex);
     const QScopedValueRollback loading(LoadingFile, true);
-    ChooseListedScene(0);
+    SceneList->Choose(0);
 }
 
 void frmMain::LeaveActiveDocument(int active, const QString& nextName)

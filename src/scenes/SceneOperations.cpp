@@ -9,6 +9,7 @@
 #include "scenes/SceneNames.h"
 #include "session/EditorSession.h"
 #include "scenes/SceneTextsController.h"
+#include "scenes/SceneListController.h"
 #include "ui/frmMain.h"
 #include "ui/frmPictureList.h"
 
@@ -58,7 +59,7 @@ void frmMain::cmdSaveScene_Click()
     frmSceneSave->hide();
     ClearCanvas();  // takes the name from the panel and makes the new record current
     Documents[size_t(ActiveTab)].FirstSceneUnnamed = false;
-    InsertSceneEntry(CurrentSceneIndex, Qt::Unchecked);
+    SceneList->InsertEntry(CurrentSceneIndex, Qt::Unchecked);
     lstSceneNames->setCurrentRow(CurrentSceneIndex);
     txtOperatorMsg->clear();
     txtInfoRead->clear();
@@ -115,7 +116,7 @@ void frmMain::cmdRenameScene_Click()
     // mark other than the one the file will hold.
     delete lstSceneNames->takeItem(CurrentSceneIndex);
     const bool checked = CurrentScenes[CurrentSceneIndex].CheckBox == QLatin1String("True");
-    InsertSceneEntry(CurrentSceneIndex, checked ? Qt::Checked : Qt::Unchecked);
+    SceneList->InsertEntry(CurrentSceneIndex, checked ? Qt::Checked : Qt::Unchecked);
     lstSceneNames->setCurrentRow(CurrentSceneIndex);
     CloseEditPanel();
     SceneTexts->ShowInformation();

@@ -5,9 +5,8 @@ list(APPEND MODEL_SOURCES
 list(APPEND APP_SOURCES
   src/scenes/EditPanel.cpp
   src/scenes/HistoryGlue.cpp
-  src/scenes/SceneList.cpp
+  src/scenes/SceneListController.cpp
   src/scenes/SceneTextsController.cpp
   src/scenes/TextBoxes.cpp
   src/scenes/SceneOperations.cpp
-  src/scenes/CheckMarks.cpp
 )

@@ -6,6 +6,7 @@
 #include "search/BookletController.h"
 #include "search/Printing.h"
 #include "search/SceneSearch.h"
+#include "scenes/SceneListController.h"
 #include "ui/frmMain.h"
 
 using namespace quorvane;
@@ -120,7 +121,7 @@ void frmMain::cmdSearch_Click()
     if (entry) {
         lstSceneNames->setCurrentRow(*entry);
         CloseEditPanel();
-        ChooseListedScene(0);
+        SceneList->Choose(0);
         lstSceneNames->setFocus();
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "scenes/TextBoxes.h"
 #include "search/Printing.h"
+#include "scenes/SceneListController.h"
 #include "ui/frmMain.h"
 #include "ui/frmSearchList.h"
 
@@ -136,5 +137,5 @@ void frmMain::MarkFoundScenes(const QList<int>& found)
     // Marking entries never changes the scene shown.
     if (saved >= 0 && saved < lstSceneNames->count())
         lstSceneNames->setCurrentRow(saved);
-    ChooseListedScene(0);
+    SceneList->Choose(0);
 }

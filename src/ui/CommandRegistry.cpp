@@ -14,6 +14,7 @@
 #include "scenes/SceneTextsController.h"
 #include "search/BookletController.h"
 #include "search/Printing.h"
+#include "scenes/SceneListController.h"
 #include "ui/frmMain.h"
 #include "undo/UndoController.h"
 
@@ -241,7 +242,7 @@ void frmMain::RegisterMenuCommands()
          .Caption = "Find Next Checked Box",
          .Rule = R::EditingInEditor,
          .Flags = Sep,
-         .Run = [this] { mnuFindNextCheckedBox_Click(); }},
+         .Run = [this] { SceneList->FindNextChecked(); }},
         {.Item = &mnuCheckMarkSearch,
          .In = &mnuScenes,
          .Caption = "Checkmark Search Results",
@@ -252,7 +253,7 @@ void frmMain::RegisterMenuCommands()
          .In = &mnuScenes,
          .Caption = "Clear Scene Check Boxes",
          .Rule = R::EditingInEditor,
-         .Run = [this] { mnuClearCheckBoxes_Click(); }},
+         .Run = [this] { SceneList->ClearChecks(); }},
 
         // The Arrows menu pops up over an arrow.
         {.NewMenu = &mnuArrows, .Caption = "&Arrows", .Flags = Popup | Hidden},

@@ -1,12 +1,14 @@
 #include "ui/frmMain.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QMenuBar>
 #include <QtMath>
 
 #include "documents/CrashCopyKeeper.h"
 #include "documents/RunLock.h"
 #include "documents/SwapFiles.h"
+#include "scenes/SceneListController.h"
 #include "scenes/SceneTextsController.h"
 #include "search/BookletController.h"
 #include "session/UnsavedLook.h"
@@ -26,7 +28,7 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
       Plat(platform),
       Undo(std::make_unique<quorvane::UndoController>(
           *this, quorvane::UndoController::Hooks{
-                     .ShowSteppedScene = [this](int scene) { ShowSteppedScene(scene); },
+                     .ShowSteppedScene = [this](int scene) { SceneList->ShowStepped(scene); },
                      .StepsChanged = [this] { UpdateUndoCommands(); },
                      .Busy = [this] { return frmSceneSave && frmSceneSave->isVisible(); }})),
       Transactions(Undo->Transactions), CommandLine(commandLine)
@@ -53,6 +55,22 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
                     lstSceneNames->setFocus();
                     lblSceneName->hide();
                 }});
+    SceneList = std::make_unique<quorvane::SceneListController>(
+        *this, Transactions, *lstSceneNames, *lblCount,
+        quorvane::SceneListController::Hooks{
+            .ShowChosenScene =
+                [this] {
+                    ShowScene();
+                    SceneTexts->ShowInformation();
+                },
+            .AddToHistory =
+                [this] { UpdateHistory(true, false, false, quorvane::HistoryMode::Active, 0); },
+            .StepHistory =
+                [this](bool forward) {
+                    return UpdateHistory(false, forward, false, quorvane::HistoryMode::Active, 0);
+                },
+            .PopUpScenesMenu = [this] { mnuScenes->popup(QCursor::pos()); },
+            .EditInformation = [this] { SceneTexts->EditInformation(); }});
     ConnectHandlers();
     UpdateUndoCommands();
     RegisterControlCommands();
@@ -186,9 +204,8 @@ void frmMain::ConnectHandlers()
         const quorvane::UndoTransaction entering(Transactions, QString());
         FileTabs_Click(index);
     });
-    connect(cmdBack, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
-    connect(cmdForward, &QPushButton::clicked, this, [this] { cmdForward_Click(); });
-    connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+    connect(cmdBack, &QPushButton::clicked, this, [this] { SceneList->StepHistory(false); });
+    connect(cmdForward, &QPushButton::clicked, this, [this] { SceneList->StepHistory(true); });
     connect(tmrTimeOut, &QTimer::timeout, this, [this] { tmrTimeOut_Timer(); });
     ConnectCommand(cmdUpdate, StepName(mnuInformation), [this] { SceneTexts->StoreInformation(); });
     connect(txtSceneSave, &QPlainTextEdit::textChanged, this, [this] { txtSceneSave_Change(); });
@@ -200,14 +217,11 @@ void frmMain::ConnectHandlers()
     });
     ConnectCommand(cmdRenameScene, StepName(mnuRenameScene), [this] { cmdRenameScene_Click(); });
     ConnectCommand(cmdRevertScene, StepName(mnuRevertScene), [this] { RevertScene(); });
-    connect(lstSceneNames, &QListWidget::itemChanged, this,
-            [this](QListWidgetItem* item) { lstSceneNames_ItemCheck(lstSceneNames->row(item)); });
     connect(cmdDemoBack, &QPushButton::clicked, this, [this] { cmdDemoBack_Click(); });
     connect(cmdDemoForward, &QPushButton::clicked, this, [this] { cmdDemoForward_Click(); });
     ConnectCanvasHandlers();
     ConnectSearchHandlers();
     ConnectPictureHandlers();
-    ConnectSceneCount();
     ConnectDesktopHabits();
 }
 

@@ -44,6 +44,7 @@ class BookletController;
 class CrashCopyKeeper;
 class UndoController;
 class RunLock;
+class SceneListController;
 class SceneTextsController;
 class SwapFiles;
 class UnsavedLook;
@@ -238,7 +239,6 @@ public:
 
     // ---- ui: timers -----------------------------------------------------------
     QTimer* Timer1 = nullptr;  // arrow blinking
-    QTimer* Timer2 = nullptr;  // type-ahead completion
     QTimer* Timer3 = nullptr;  // finishes the start
     QTimer* Timer4 = nullptr;  // abort watch, save lock, tab tool tip
     QTimer* tmrTimeOut = nullptr;
@@ -360,27 +360,8 @@ public:
     void RestoreModeLayout(const ModeLayout& layout);
     std::shared_ptr<ModeLayout> OtherModeLayout;  // the look of the mode the key left
 
-    // ---- scenes: scene list and history ---------------------------------------
-    // The list shows the table: one entry per scene with its name and stored
-    // check mark, and lblCount their number. Every toggle of a check box is
-    // stored into its scene at once (lstSceneNames_ItemCheck).
-    void FillSceneList();
-    void ConnectSceneCount();
-    void ChooseListedScene(int button);
-    void StoreCheckMark(int index);
-    // An entry's check box changed (mouse, space bar, search, Clear): its
-    // scene's mark follows at once, as one "Check Mark" step.
-    void lstSceneNames_ItemCheck(int index);
-    void cmdBack_Click();
-    void cmdForward_Click();
-    void StepHistory(bool forward);
-    void lstSceneNames_MouseDown();
-    bool lstSceneNames_KeyDown(int key);
-    void Timer2_Timer();
-    bool TypeAheadPending = false;
-
-    // Entry `at` made anew from record `at`, with the given mark.
-    void InsertSceneEntry(int at, Qt::CheckState mark);
+    // ---- scenes: the scene list, its check marks and Back and Forward -----------
+    std::unique_ptr<quorvane::SceneListController> SceneList;
 
     // ---- scenes: scene operations and check marks ------------------------------
     bool PastingIntoNewScene = false;  // the paste of NameScene asks nothing
@@ -395,8 +376,6 @@ public:
     void mnuCopyBuffer_Click();
     void mnuPasteBuffer_Click();
     void RevertScene();
-    void mnuFindNextCheckedBox_Click();
-    void mnuClearCheckBoxes_Click();
 
     // ---- pictures: picture list, picture choice, relocation ---------------------
     void ClearSceneMarks();
@@ -671,8 +650,6 @@ private:
     void ApplySceneScrollState();
     void ReplaySceneZoom();
 
-    // A step undone or redone shows the scene it changed.
-    void ShowSteppedScene(int scene);
     void CreateControls();
     void CreateToolBar();
     void CreateEditPanel();

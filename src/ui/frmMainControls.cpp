@@ -6,8 +6,8 @@
 #include <QTextDocument>
 #include <QTextOption>
 
-#include "ui/ToolIcons.h"
 #include "scenes/SceneTextsController.h"
+#include "ui/ToolIcons.h"
 #include "ui/frmMain.h"
 
 using quorvane::MakeToolIcon;
@@ -171,8 +171,6 @@ void frmMain::CreateControls()
     lblScenes = new QLabel(QStringLiteral("Scene Names"), client);
     lblCount = new QLabel(client);
     lstSceneNames = new QListWidget(client);
-    lstSceneNames->installEventFilter(this);
-    lstSceneNames->viewport()->installEventFilter(this);
     lstSceneScreen = new QListWidget(client);
 
     txtOperatorMsg = new QTextEdit(client);
@@ -221,7 +219,6 @@ void frmMain::CreateControls()
     CreateEditPanel();
 
     Timer1 = new QTimer(this);
-    Timer2 = new QTimer(this);
     Timer3 = new QTimer(this);
     Timer4 = new QTimer(this);
     tmrTimeOut = new QTimer(this);
@@ -242,34 +239,6 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
             PanelDefaultButton->click();
             return true;
         }
-    }
-    if (watched == lstSceneNames->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress)
-            lstSceneNames_MouseDown();
-        if (event->type() == QEvent::MouseButtonRelease) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            const int button = mouse->button() == Qt::RightButton    ? 2
-                               : mouse->button() == Qt::MiddleButton ? 4
-                                                                     : 1;
-            // The list moves its selection first; the choice follows it.
-            QMetaObject::invokeMethod(
-                this, [this, button] { ChooseListedScene(button); }, Qt::QueuedConnection);
-        }
-    }
-    if (watched == lstSceneNames->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        // The double click's own release has chosen the entry already.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                SceneTexts->EditInformation();
-                StoreCheckMark(CurrentSceneIndex);
-            },
-            Qt::QueuedConnection);
-    }
-    if (watched == lstSceneNames && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!(key->modifiers() & Qt::KeypadModifier) && lstSceneNames_KeyDown(key->key()))
-            return true;
     }
     if (watched == txtOperatorMsg && event->type() == QEvent::KeyPress
         && txtOperatorMsg_KeyDown(*static_cast<QKeyEvent*>(event)))

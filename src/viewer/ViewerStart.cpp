@@ -6,6 +6,7 @@
 
 #include "documents/Paths.h"
 #include "session/EditorSession.h"
+#include "scenes/SceneListController.h"
 #include "ui/frmMain.h"
 #include "viewer/CommandLine.h"
 #include "viewer/DemoKeys.h"
@@ -68,7 +69,7 @@ void frmMain::ChooseSceneNamed(const QString& name)
     const int i = FileIsOpen() ? SceneNamedIn(CurrentScenes, name) : -1;
     if (i >= 0) {
         lstSceneNames->setCurrentRow(i);
-        ChooseListedScene(0);
+        SceneList->Choose(0);
     }
 }
 
@@ -259,7 +260,7 @@ void frmMain::cmdDemoBack_Click()
     cmdDemoForward->setEnabled(true);
     if (i != 0) {
         lstSceneNames->setCurrentRow(i - 1);
-        ChooseListedScene(0);
+        SceneList->Choose(0);
     } else {
         lstSceneNames->setCurrentRow(0);
         cmdDemoBack->setEnabled(false);
@@ -279,5 +280,5 @@ void frmMain::cmdDemoForward_Click()
         cmdDemoForward->setEnabled(false);
     else
         lstSceneNames->setCurrentRow(i + 1);
-    ChooseListedScene(0);
+    SceneList->Choose(0);
 }

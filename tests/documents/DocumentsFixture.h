@@ -79,7 +79,7 @@ struct DocumentsFixture : MainWindowFixture {
     void Choose(int row)
     {
         W().lstSceneNames->setCurrentRow(row);
-        W().ChooseListedScene(1);
+        W().SceneList->Choose(1);
     }
 
     void ClickTab(int index) { W().FileTabs->setCurrentIndex(index); }

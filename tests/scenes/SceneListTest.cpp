@@ -4,6 +4,7 @@
 #include "DocumentsFixture.h"
 #include "TestRegistry.h"
 #include "ui/frmPictureList.h"
+#include "undo/UndoTransaction.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -24,7 +25,7 @@ private slots:
         w.CurrentScenes.append(w.CurrentScenes[0]);
         w.CurrentScenes[3].SceneName = QStringLiteral("p3");
 
-        w.FillSceneList();
+        w.SceneList->Fill();
         QCOMPARE(f.ListNames(), (QStringList{"p0", "renamed", "p2", "p3"}));
         const QList<Qt::CheckState> marks{Qt::Unchecked, Qt::Checked, Qt::Unchecked, Qt::Unchecked};
         for (int i = 0; i < marks.size(); ++i) {
@@ -116,6 +117,73 @@ private slots:
         delete w.lstSceneNames->takeItem(2);  // the list no longer says how many there are
         w.mnuSaveProject->trigger();
         QCOMPARE(ReadProjectFile(pump, f.Folder.Path()).Entries.size(), 3);
+    }
+
+    // The list's controller needs no window: a session, a list, a label and
+    // hooks that record what they were asked.
+    void theControllerWorksOnASessionAlone()
+    {
+        AppState session;
+        session.OpenFilePaths = {QStringLiteral("/p/pump.zvq"), QString()};
+        session.CurrentScenes = SceneTable(3, Scene{});
+        for (int i = 0; i < 3; ++i)
+            session.CurrentScenes[i].SceneName = QStringLiteral("s%1").arg(i);
+        session.CurrentScenes[2].CheckBox = QStringLiteral("True");
+        QStringList steps, asked;
+        UndoTransactions transactions([] {}, [&](const QString& name) { steps << name; });
+        QListWidget list;
+        QLabel count;
+        SceneListController scenes(
+            session, transactions, list, count,
+            {.ShowChosenScene =
+                 [&] { asked << QStringLiteral("show %1").arg(session.CurrentSceneIndex); },
+             .AddToHistory = [&] { asked << QStringLiteral("history"); },
+             .StepHistory = [&](bool forward) -> std::optional<qint16> {
+                 asked << (forward ? QStringLiteral("forward") : QStringLiteral("back"));
+                 return forward ? std::optional<qint16>() : std::optional<qint16>(0);
+             },
+             .PopUpScenesMenu = [&] { asked << QStringLiteral("menu"); },
+             .EditInformation = [&] { asked << QStringLiteral("information"); }});
+
+        scenes.Fill();
+        QCOMPARE(list.count(), 3);
+        QCOMPARE(count.text(), QStringLiteral("(3)"));
+        QCOMPARE(list.item(2)->checkState(), Qt::Checked);
+        QVERIFY(steps.isEmpty());  // filling is no edit
+
+        // A toggled box is stored at once, as one "Check Mark" step.
+        list.item(0)->setCheckState(Qt::Checked);
+        QCOMPARE(session.CurrentScenes[0].CheckBox, QStringLiteral("True"));
+        QCOMPARE(steps, QStringList{QStringLiteral("Check Mark")});
+
+        // Choosing shows the scene and adds it to the history; the right
+        // button pops up the menu and leaves the highlight on the shown scene.
+        list.setCurrentRow(1);
+        scenes.Choose(0);
+        QCOMPARE(session.CurrentSceneIndex, qint16(1));
+        list.setCurrentRow(2);
+        scenes.Choose(2);
+        QCOMPARE(list.currentRow(), 1);
+        QCOMPARE(asked, (QStringList{"show 1", "history", "menu"}));
+
+        // Keys move and choose; End goes to the last entry.
+        asked.clear();
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_End);
+        QCOMPARE(session.CurrentSceneIndex, qint16(2));
+        QTest::keyClick(&list, Qt::Key_Up);
+        QCOMPARE(session.CurrentSceneIndex, qint16(1));
+
+        // Back steps to what the history says; a refused Forward changes nothing.
+        asked.clear();
+        scenes.StepHistory(true);
+        scenes.StepHistory(false);
+        QCOMPARE(asked, (QStringList{"forward", "back", "show 0"}));
+        QCOMPARE(list.currentRow(), 0);
+
+        scenes.ClearChecks();
+        for (const Scene& s : session.CurrentScenes)
+            QCOMPARE(s.CheckBox, QStringLiteral("False"));
     }
 };
 

@@ -4,7 +4,10 @@
 
 #include "ScriptedPlatform.h"
 #include "TestFolder.h"
+#include "scenes/SceneListController.h"
+#include "scenes/SceneTextsController.h"
 #include "ui/frmMain.h"
+#include "undo/UndoController.h"
 
 namespace quorvane::test {
 

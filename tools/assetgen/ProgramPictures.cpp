@@ -13,6 +13,7 @@
 
 #include "documents/SwapFiles.h"
 #include "platform/Platform.h"
+#include "scenes/SceneListController.h"
 #include "ui/frmMain.h"
 #include "ui/frmSearchList.h"
 
@@ -65,7 +66,7 @@ void Settle()
 void ShowListedScene(frmMain& w, int row)
 {
     w.lstSceneNames->setCurrentRow(row);
-    w.ChooseListedScene(0);
+    w.SceneList->Choose(0);
     w.lstSceneNames->setFocus();
     Settle();
 }
