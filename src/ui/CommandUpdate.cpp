@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QMenuBar>
 
+#include "shell/RecentFilesController.h"
+#include "shell/WebLinksController.h"
 #include "ui/frmMain.h"
 #include "ui/frmSearchList.h"
 #include "viewer/CommandLine.h"
@@ -44,12 +46,10 @@ void frmMain::UpdateCommands()
         mnuHuge->setChecked(facts.Size == SizeClass::Huge);
     }
     // The lists the user edits follow the same facts.
-    for (QAction* link : mnuURLarray + mnuDeleteURLarray)
-        link->setEnabled(CommandEnabled(CommandRule::Always, facts));
-    for (QAction* recent : mnuRecentFileArray)
-        recent->setEnabled(RecentFileEnabled(facts, recent->property("fileThere").toBool()));
-    if (mnuClearRecent)
-        mnuClearRecent->setEnabled(ClearRecentEnabled(facts, !mnuRecentFileArray.isEmpty()));
+    if (WebLinks)
+        WebLinks->UpdateItems(facts);
+    if (Recent)
+        Recent->UpdateItems(facts);
 }
 
 void frmMain::LearnSaveLock()

@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include "shell/WebLinksController.h"
 #include "ui/ToolIcons.h"
 #include "ui/frmMain.h"
 
@@ -274,7 +275,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         && txtOperatorMsg_KeyDown(*static_cast<QKeyEvent*>(event)))
         return true;
     if (watched == lblinfo && event->type() == QEvent::MouseButtonRelease) {
-        lblinfo_Click();
+        WebLinks->lblinfo_Click();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
