@@ -7,9 +7,10 @@
 #include "documents/SafeFiles.h"
 #include "documents/SwapFiles.h"
 #include "model/SceneTableEdits.h"
+#include "scenes/SceneListController.h"
 #include "scenes/TextBoxes.h"
 #include "session/EditorSession.h"
-#include "scenes/SceneListController.h"
+#include "shell/RecentFilesController.h"
 #include "ui/frmMain.h"
 #include "ui/frmSearchList.h"
 
@@ -57,7 +58,7 @@ bool frmMain::OpenFile(const OpenRequest& request)
         }
     }
     if (request.Kind == OpenKind::Project)
-        RememberRecentFile(LastOpenedPath);
+        Recent->RememberRecentFile(LastOpenedPath);
     // 15: the screen-setting check.
     if (ScreenSettingMismatch(CurrentScenes, TwipsPerPixelX))
         ShowWhenStarted([this] { Plat.MsgBox(FontSettingWarning); });

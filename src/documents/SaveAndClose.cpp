@@ -5,6 +5,7 @@
 #include "documents/OpenFiles.h"
 #include "documents/Paths.h"
 #include "documents/SwapFiles.h"
+#include "shell/RecentFilesController.h"
 #include "ui/frmMain.h"
 
 using namespace quorvane;
@@ -44,7 +45,7 @@ bool frmMain::SaveFile()
     // 6
     if (!DialogFileName.isEmpty() && !WriteActiveScenes())
         return SaveFailed();
-    RememberRecentFile(DialogFileName);
+    Recent->RememberRecentFile(DialogFileName);
 
     // A new file takes its name only once it was written under it.
     if (ask && FileTabs->tabText(active).toUpper().startsWith(QLatin1String("NEW"))) {

@@ -5,7 +5,7 @@
 
 #include "canvas/PictureFiles.h"
 #include "documents/SafeFiles.h"
-#include "shell/WebLinks.h"
+#include "shell/WebLinksController.h"
 #include "shell/WindowLayout.h"
 #include "scenes/SceneTextsController.h"
 #include "ui/frmMain.h"
@@ -31,7 +31,8 @@ void frmMain::StartUp()
     mnuNotOnTop->setChecked(true);
     mnuOnTop->setChecked(false);
     SetDefaultArrowColor(QStringLiteral("Red"));
-    LoadWebLinkList();       // 19
+    // 19: a viewer's start is never held by a box about the list.
+    WebLinks->LoadWebLinkList(CommandLine.isEmpty());
     RunGuardedStartStage();  // 20
     ResetEmptyCanvas();      // 21-24
 
@@ -107,23 +108,6 @@ void frmMain::CheckScreen()
     }
 }
 
-// The web-link list must exist.
-void frmMain::LoadWebLinkList()
-{
-    // Only a regular file of sane size: a FIFO or device here must not hang
-    // or fill the memory before the window exists.
-    const QString linksPath = Plat.ProgramFolder() + QStringLiteral("/URLNames.txt");
-    const FileRead links = ReadRegularFile(linksPath, MaxWebLinksFileBytes);
-    if (!links.Ok()) {
-        QString message = QStringLiteral("Fatal Error: URLnames file missing.");
-        if (links.Failed != FileRead::Failure::Missing)
-            message += NewLine + linksPath + QStringLiteral(": ") + links.Reason;
-        Plat.MsgBox(message);
-        Plat.EndProgram(FailedStartStatus);
-    }
-    LoadWebLinks(links.Bytes);
-}
-
 // Any failure here means the arrow folder is missing.
 void frmMain::RunGuardedStartStage()
 {
@@ -186,51 +170,4 @@ void frmMain::ResetEmptyCanvas()
     s.HorizMin = RoundEven16(-image.width());
     s.VertMin = RoundEven16(-image.height());
     CurrentPicturePath = s.PicName;
-}
-
-QString frmMain::LinkCaption(const QAction* item)
-{
-    return item->data().toString();
-}
-
-void frmMain::SetLinkCaption(QAction* item, const QString& caption)
-{
-    // A web address may hold "&"; in a menu that would mark an access key.
-    item->setData(caption);
-    item->setText(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
-}
-
-void frmMain::AddWebLinkItems()
-{
-    const int index = int(mnuURLarray.size());
-    QAction* go = mnuGoTo->addAction(QString());
-    QAction* del = mnuDeleteURL->addAction(QString());
-    connect(go, &QAction::triggered, this, [this, index] { mnuURLarray_Click(index); });
-    connect(del, &QAction::triggered, this, [this, index] { mnuDeleteURLarray_Click(index); });
-    mnuURLarray << go;
-    mnuDeleteURLarray << del;
-}
-
-void frmMain::LoadWebLinks(const QByteArray& fileBytes)
-{
-    WebLinkFile file = ParseWebLinkFile(fileBytes, MaxWebLinks);
-    const QList<WebLink>& links = file.Links;
-    WebLinksNotLoaded = std::move(file.Rest);
-    // Once per run, and never in a viewer: its menus are hidden, and a box
-    // there would hold the start until someone answers it.
-    if (!WebLinksNotLoaded.isEmpty() && !WebLinkLimitTold && CommandLine.isEmpty()) {
-        WebLinkLimitTold = true;
-        Plat.MsgBox(WebLinkLimitMessage(NewLine));
-    }
-    for (qsizetype k = 1; k <= links.size(); ++k) {
-        // Items that exist from an earlier run of start-up are kept.
-        if (k >= mnuURLarray.size())
-            AddWebLinkItems();
-        const WebLink& link = links[k - 1];
-        SetLinkCaption(mnuURLarray[k], link.Caption);
-        mnuURLarray[k]->setVisible(link.Shown);
-        mnuDeleteURLarray[k]->setVisible(link.Shown);
-    }
-    for (qsizetype i = 0; i < mnuURLarray.size(); ++i)
-        SetLinkCaption(mnuDeleteURLarray[i], LinkCaption(mnuURLarray[i]));
 }

@@ -10,10 +10,10 @@ list(APPEND APP_SOURCES
   src/shell/StartUp.cpp
   src/shell/WindowPlacement.cpp
   src/shell/Shutdown.cpp
-  src/shell/WebLinkCommands.cpp
+  src/shell/WebLinksController.cpp
   src/shell/ProgramFolderWritable.cpp
-  src/shell/RecentFilesMenu.cpp
+  src/shell/RecentFilesController.cpp
   src/shell/DroppedFiles.cpp
-  src/shell/FileDrops.cpp
+  src/shell/FileDropController.cpp
   src/shell/DesktopHabits.cpp
 )

@@ -11,10 +11,11 @@
 
 #include <functional>
 
+#include "scenes/SceneListController.h"
 #include "scenes/SceneTextsController.h"
 #include "search/BookletController.h"
 #include "search/Printing.h"
-#include "scenes/SceneListController.h"
+#include "shell/WebLinksController.h"
 #include "ui/frmMain.h"
 #include "undo/UndoController.h"
 
@@ -412,7 +413,7 @@ void frmMain::RegisterMenuCommands()
          .In = &mnuWebLinks,
          .Caption = "&Add URL",
          .Flags = NoStep,
-         .Run = [this] { mnuAddURL_Click(); }},
+         .Run = [this] { WebLinks->mnuAddURL_Click(); }},
         {.NewMenu = &mnuDeleteURL, .In = &mnuWebLinks, .Caption = "&Delete URL"},
 
         {.NewMenu = &mnuWindow, .Caption = "&Window", .Flags = Hidden},
@@ -472,12 +473,12 @@ void frmMain::RegisterMenuCommands()
          .Caption = "&Show Help",
          .Flags = NoStep,
          .Keys = {QKeySequence(Qt::Key_F1)},
-         .Run = [this] { mnuShowHelp_Click(); }},
+         .Run = [this] { WebLinks->mnuShowHelp_Click(); }},
         {.Item = &mnuAbout,
          .In = &mnuHelp,
          .Caption = "&About",
          .Flags = NoStep,
-         .Run = [this] { mnuAbout_Click(); }},
+         .Run = [this] { WebLinks->mnuAbout_Click(); }},
     };
 
     for (const Row& row : rows) {
@@ -508,13 +509,6 @@ void frmMain::RegisterMenuCommands()
                             .Rule = row.Rule,
                             .HiddenInViewer = bool(row.Flags & HiddenInViewer)});
     }
-
-    // The web links are lists the user edits. Item 0 of both: a fixed blank
-    // entry that does nothing.
-    mnuURLarray << mnuGoTo->addAction(QString());
-    mnuDeleteURLarray << mnuDeleteURL->addAction(QString());
-    SetLinkCaption(mnuURLarray[0], QStringLiteral(" "));
-    SetLinkCaption(mnuDeleteURLarray[0], QStringLiteral(" "));
 }
 
 void frmMain::RegisterControlCommands()

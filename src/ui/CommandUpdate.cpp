@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QMenuBar>
 
+#include "shell/RecentFilesController.h"
+#include "shell/WebLinksController.h"
 #include "ui/frmMain.h"
 #include "undo/UndoController.h"
 #include "ui/frmSearchList.h"
@@ -45,12 +47,10 @@ void frmMain::UpdateCommands()
         mnuHuge->setChecked(facts.Size == SizeClass::Huge);
     }
     // The lists the user edits follow the same facts.
-    for (QAction* link : mnuURLarray + mnuDeleteURLarray)
-        link->setEnabled(CommandEnabled(CommandRule::Always, facts));
-    for (QAction* recent : mnuRecentFileArray)
-        recent->setEnabled(RecentFileEnabled(facts, recent->property("fileThere").toBool()));
-    if (mnuClearRecent)
-        mnuClearRecent->setEnabled(ClearRecentEnabled(facts, !mnuRecentFileArray.isEmpty()));
+    if (WebLinks)
+        WebLinks->UpdateItems(facts);
+    if (Recent)
+        Recent->UpdateItems(facts);
 }
 
 void frmMain::LearnSaveLock()

@@ -12,6 +12,9 @@
 #include "scenes/SceneTextsController.h"
 #include "search/BookletController.h"
 #include "session/UnsavedLook.h"
+#include "shell/FileDropController.h"
+#include "shell/RecentFilesController.h"
+#include "shell/WebLinksController.h"
 #include "ui/frmPictureList.h"
 #include "ui/frmSearchList.h"
 #include "undo/UndoController.h"
@@ -41,6 +44,26 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
         ViewerReadAhead =
             std::make_unique<quorvane::StartReadAhead>(CommandLine, Plat.ProgramFolder());
     RegisterMenuCommands();
+    WebLinks = std::make_unique<quorvane::WebLinksController>(
+        *this, Plat, mnuGoTo, mnuDeleteURL, AppTitle,
+        quorvane::WebLinksController::Hooks{
+            .OpenPanel = [this](const PanelOpening& opening) { OpenEditPanel(opening); },
+            .ClosePanel = [this] { CloseEditPanel(); }});
+    Recent = std::make_unique<quorvane::RecentFilesController>(
+        *this, mnuFile, mnuOpenTutorial, ControlledRun(),
+        quorvane::RecentFilesController::Hooks{
+            .OpenFiles = [this](const QStringList& paths) { OpenForEditing(paths); },
+            .FactsNow = [this] { return CommandFactsNow(); }});
+    Drops = std::make_unique<quorvane::FileDropController>(
+        *this, Transactions,
+        quorvane::FileDropController::Hooks{
+            .FactsNow = [this] { return CommandFactsNow(); },
+            .OpenFiles = [this](const QStringList& paths) { OpenForEditing(paths); },
+            .ChoosePicture =
+                [this](const QString& path) {
+                    if (ChooseListedPicture(path))
+                        PictureListWindow->TakePicture(path);
+                }});
     StartTrace("menus");
     CreateControls();
     StartTrace("controls");
@@ -194,7 +217,8 @@ void frmMain::ConnectHandlers()
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(Timer3, &QTimer::timeout, this, [this] { Timer3_Timer(); });
     connect(Timer4, &QTimer::timeout, this, [this] { Timer4_Timer(); });
-    connect(cmdAddURL, &QPushButton::clicked, this, [this] { cmdAddURL_Click(); });
+    connect(cmdAddURL, &QPushButton::clicked, this,
+            [this] { WebLinks->cmdAddURL_Click(txtSceneSave->toPlainText()); });
     // A button runs its menu item's command as one undo transaction named
     // after the item (see ConnectCommand); the file commands make no step,
     // but bring the active file's steps with them.

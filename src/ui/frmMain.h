@@ -48,6 +48,9 @@ class SceneListController;
 class SceneTextsController;
 class SwapFiles;
 class UnsavedLook;
+class FileDropController;
+class RecentFilesController;
+class WebLinksController;
 }  // namespace quorvane
 class frmSearchList;
 class QKeyEvent;
@@ -155,10 +158,8 @@ public:
     QAction* mnuArchiveManager = nullptr;
     QMenu* mnuWebLinks = nullptr;
     QMenu* mnuGoTo = nullptr;
-    QVector<QAction*> mnuURLarray;
     QAction* mnuAddURL = nullptr;
     QMenu* mnuDeleteURL = nullptr;
-    QVector<QAction*> mnuDeleteURLarray;
 
     QMenu* mnuWindow = nullptr;
     QMenu* mnuSize = nullptr;
@@ -266,27 +267,13 @@ public:
     // ---- shell: start-up ------------------------------------------------------
     QString CommandLine;
     void StartUp();
-    void LoadWebLinks(const QByteArray& fileBytes);
     // The editor ends with one message when the program folder takes no
     // files; a controller's viewer only logs it.
     void CheckProgramFolderWritable();
-    // The list's lines beyond MaxWebLinks: not in the menus, written back as read.
-    QByteArray WebLinksNotLoaded;
-    bool WebLinkLimitTold = false;
-    static QString LinkCaption(const QAction* item);  // the caption as the user typed it
-    static void SetLinkCaption(QAction* item, const QString& caption);
+    void Timer3_Timer();
 
     // ---- shell: web links and help --------------------------------------------
-    void mnuURLarray_Click(int index);
-    void AddWebLinkItems();  // one more entry in both link submenus
-    void mnuAddURL_Click();
-    void cmdAddURL_Click();
-    void mnuDeleteURLarray_Click(int index);
-    void WriteWebLinks();
-    void mnuShowHelp_Click();
-    void mnuAbout_Click();
-    void lblinfo_Click();
-    void Timer3_Timer();
+    std::unique_ptr<quorvane::WebLinksController> WebLinks;
 
     // ---- shell: window size, position and order -------------------------------
     void ArrangeWindow(bool small);
@@ -580,26 +567,15 @@ public:
     void UpdateUndoCommands();
 
     // ---- shell: a desktop program's habits ------------------------------------
-    // The wheel over the canvas, files dropped from the file manager and
-    // File > Open Recent. Wired by ConnectDesktopHabits.
-    QMenu* mnuOpenRecent = nullptr;
-    QVector<QAction*> mnuRecentFileArray;  // the listed files, most recent first
-    QAction* mnuClearRecent = nullptr;
+    // The wheel over the canvas and files dropped from the file manager,
+    // wired by ConnectDesktopHabits; File > Open Recent.
     void ConnectDesktopHabits();
     void ConnectCanvasWheel();
-    void ConnectFileDrops();
-    void FillRecentMenu();
-    // After a project file was opened or saved; a controller's run keeps no list.
-    void RememberRecentFile(const QString& path);
-    void mnuRecentFileArray_Click(int index);
-    void mnuClearRecent_Click();
+    std::unique_ptr<quorvane::RecentFilesController> Recent;
+    std::unique_ptr<quorvane::FileDropController> Drops;
     // The picture list's choice with its arrow warning; false when nothing changed.
     bool ChooseListedPicture(const QString& path);
-    // What a drop of local files does here: open them, or give the scene the picture.
-    bool FileDropWelcome(const QList<QUrl>& urls, bool onCanvas) const;
-    void TakeFileDrop(const QList<QUrl>& urls, bool onCanvas);
     std::unique_ptr<QObject> CanvasWheel;
-    std::unique_ptr<QObject> FileDrops;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -632,7 +608,6 @@ private:
     void HideViewerControls();
     void ResetFilesAndDefaults();
     void CheckScreen();  // ends the program on a screen too small
-    void LoadWebLinkList();
     void RunGuardedStartStage();
     void ResetEmptyCanvas();
 

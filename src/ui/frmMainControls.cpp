@@ -7,6 +7,7 @@
 #include <QTextOption>
 
 #include "scenes/SceneTextsController.h"
+#include "shell/WebLinksController.h"
 #include "ui/ToolIcons.h"
 #include "ui/frmMain.h"
 
@@ -244,7 +245,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         && txtOperatorMsg_KeyDown(*static_cast<QKeyEvent*>(event)))
         return true;
     if (watched == lblinfo && event->type() == QEvent::MouseButtonRelease) {
-        lblinfo_Click();
+        WebLinks->lblinfo_Click();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -1,15 +1,21 @@
 #include <QApplication>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QTest>
+#include <QTextEdit>
 
 #include <functional>
 
 #include "../canvas/CanvasFixture.h"
 #include "../documents/DocumentsFixture.h"
 #include "TestRegistry.h"
+#include "model/AppState.h"
+#include "session/CommandFacts.h"
 #include "shell/DroppedFiles.h"
+#include "shell/FileDropController.h"
 #include "ui/frmPictureList.h"
+#include "undo/UndoTransaction.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -88,6 +94,56 @@ private slots:
         QFETCH(QList<QUrl>, urls);
         QFETCH(int, kind);
         QCOMPARE(int(DroppedFilesOf(urls).What), kind);
+    }
+
+    // Built on a session alone with a plain window of a text box and a
+    // canvas, and hooks that record: projects dropped on the text box are
+    // opened and not typed, a picture is taken on the canvas only and inside
+    // one undo step, and nothing is taken where the facts say no.
+    void theControllerWorksWithoutAWindow()
+    {
+        AppState session;
+        QStringList committed;
+        UndoTransactions transactions([] {}, [&](const QString& name) { committed << name; });
+        CommandFacts facts;
+        facts.EditingAllowed = true;
+        QList<QStringList> opened;
+        QStringList pictures;
+        bool pictureInStep = false;
+        FileDropController drops(session, transactions,
+                                 {.FactsNow = [&] { return facts; },
+                                  .OpenFiles = [&](const QStringList& paths) { opened << paths; },
+                                  .ChoosePicture =
+                                      [&](const QString& path) {
+                                          pictures << path;
+                                          pictureInStep = transactions.IsOpen();
+                                      }});
+        QWidget window;
+        auto* text = new QTextEdit(&window);
+        auto* canvas = new QLabel(&window);
+        drops.Watch(&window, {canvas});
+
+        QVERIFY(DropFiles(text->viewport(), Urls({"/p/a.zvq", "/p/b.zvq"})));
+        QCOMPARE(opened, (QList<QStringList>{{"/p/a.zvq", "/p/b.zvq"}}));
+        QVERIFY(text->toPlainText().isEmpty());
+        QVERIFY(!DropFiles(text->viewport(), Urls({"/p/m.png"})));
+        QVERIFY(pictures.isEmpty());
+        QVERIFY(DropFiles(canvas, Urls({"/p/m.png"})));
+        QCOMPARE(pictures, QStringList{"/p/m.png"});
+        QVERIFY(pictureInStep);
+        QCOMPARE(committed, QStringList{QString()});
+
+        facts.FileCommandsAllowed = false;  // a file dialog holds the window
+        QVERIFY(!DropFiles(text->viewport(), Urls({"/p/a.zvq"})));
+        facts.FileCommandsAllowed = true;
+        facts.Mode = WindowMode::Preview;
+        QVERIFY(!DropFiles(text->viewport(), Urls({"/p/a.zvq"})));
+        QVERIFY(!DropFiles(canvas, Urls({"/p/m.png"})));
+        facts.Mode = WindowMode::Editor;
+        session.CurrentScenes.clear();  // no scene to take the picture
+        QVERIFY(!DropFiles(canvas, Urls({"/p/m.png"})));
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(pictures.size(), 1);
     }
 
     // Anywhere on the window, a text box included (which would otherwise

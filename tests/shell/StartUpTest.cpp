@@ -6,6 +6,7 @@
 
 #include "MainWindowFixture.h"
 #include "TestRegistry.h"
+#include "shell/WebLinksController.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -164,17 +165,20 @@ private slots:
         QVERIFY(!w.Timer1->isActive());
 
         // Web links: both arrays, item 0 blank, captions copied, "&" kept as typed
-        QCOMPARE(w.mnuURLarray.size(), 4);
-        QCOMPARE(w.mnuDeleteURLarray.size(), 4);
-        QCOMPARE(frmMain::LinkCaption(w.mnuURLarray[0]), QStringLiteral(" "));
-        QCOMPARE(frmMain::LinkCaption(w.mnuURLarray[1]), QStringLiteral("link one"));
-        QVERIFY(w.mnuURLarray[1]->isVisible() && w.mnuDeleteURLarray[1]->isVisible());
-        QVERIFY(!w.mnuURLarray[2]->isVisible() && !w.mnuDeleteURLarray[2]->isVisible());
-        QCOMPARE(frmMain::LinkCaption(w.mnuURLarray[3]),
+        QCOMPARE(w.WebLinks->mnuURLarray.size(), 4);
+        QCOMPARE(w.WebLinks->mnuDeleteURLarray.size(), 4);
+        QCOMPARE(WebLinksController::LinkCaption(w.WebLinks->mnuURLarray[0]), QStringLiteral(" "));
+        QCOMPARE(WebLinksController::LinkCaption(w.WebLinks->mnuURLarray[1]),
+                 QStringLiteral("link one"));
+        QVERIFY(w.WebLinks->mnuURLarray[1]->isVisible()
+                && w.WebLinks->mnuDeleteURLarray[1]->isVisible());
+        QVERIFY(!w.WebLinks->mnuURLarray[2]->isVisible()
+                && !w.WebLinks->mnuDeleteURLarray[2]->isVisible());
+        QCOMPARE(WebLinksController::LinkCaption(w.WebLinks->mnuURLarray[3]),
                  QStringLiteral("http://a.example/?x=1&y=2"));
         for (int k = 0; k < 4; ++k)
-            QCOMPARE(frmMain::LinkCaption(w.mnuDeleteURLarray[k]),
-                     frmMain::LinkCaption(w.mnuURLarray[k]));
+            QCOMPARE(WebLinksController::LinkCaption(w.WebLinks->mnuDeleteURLarray[k]),
+                     WebLinksController::LinkCaption(w.WebLinks->mnuURLarray[k]));
     }
 
     void scrollStateOfTheEmptyCanvas()
@@ -303,10 +307,11 @@ private slots:
         QCOMPARE(w.WindowTop, 0.0);
         QCOMPARE(w.PictureAreaWidth, qint16(6375));
         // The same link items take caption and visibility from the file again.
-        QCOMPARE(w.mnuURLarray.size(), 3);
-        QVERIFY(!w.mnuURLarray[1]->isVisible());
-        QCOMPARE(frmMain::LinkCaption(w.mnuURLarray[2]), QStringLiteral("b"));
-        QCOMPARE(frmMain::LinkCaption(w.mnuDeleteURLarray[2]), QStringLiteral("b"));
+        QCOMPARE(w.WebLinks->mnuURLarray.size(), 3);
+        QVERIFY(!w.WebLinks->mnuURLarray[1]->isVisible());
+        QCOMPARE(WebLinksController::LinkCaption(w.WebLinks->mnuURLarray[2]), QStringLiteral("b"));
+        QCOMPARE(WebLinksController::LinkCaption(w.WebLinks->mnuDeleteURLarray[2]),
+                 QStringLiteral("b"));
     }
 
     // The real program, started in an empty folder: the message, an end that

@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QMenu>
 #include <QTest>
 
 #include "MainWindowFixture.h"
 #include "TestRegistry.h"
+#include "model/AppState.h"
 #include "shell/WebLinks.h"
+#include "shell/WebLinksController.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -13,6 +16,53 @@ using namespace quorvane::test;
 class WebLinksWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    // Built on a session alone, with plain menus and hooks that record: the
+    // list file fills both submenus, Add URL asks for the panel, and the link
+    // typed there takes a deleted link's slot, is written and closes the panel.
+    void theControllerWorksWithoutAWindow()
+    {
+        TestFolder folder;
+        folder.Write("URLNames.txt", "www.example.com,True\r\nold.example,False\r\n");
+        ScriptedPlatform plat(folder.Path());
+        AppState session;
+        QMenu goTo, deleteMenu;
+        QList<PanelUse> opened;
+        int closed = 0;
+        WebLinksController links(
+            session, plat, &goTo, &deleteMenu, QStringLiteral("Quorvane"),
+            {.OpenPanel = [&](const PanelOpening& opening) { opened << opening.Use; },
+             .ClosePanel = [&] { ++closed; }});
+        links.LoadWebLinkList(true);
+        QCOMPARE(links.Links(),
+                 (QList<WebLink>{{"www.example.com", true}, {"old.example", false}}));
+        QCOMPARE(goTo.actions().size(), 3);
+        QCOMPARE(deleteMenu.actions().size(), 3);
+        QVERIFY(goTo.actions()[1]->isVisible() && !goTo.actions()[2]->isVisible());
+        goTo.actions()[1]->trigger();
+        QCOMPARE(plat.OpenedAddresses, QList<QUrl>{QUrl("http://www.example.com")});
+
+        links.mnuAddURL_Click();
+        QCOMPARE(opened, QList<PanelUse>{PanelUse::AddURL});
+        QCOMPARE(closed, 0);
+        links.cmdAddURL_Click(QStringLiteral("https://new.example/?a=1&b=2\n"));
+        QCOMPARE(closed, 1);
+        QCOMPARE(folder.Read("URLNames.txt"),
+                 QByteArray("www.example.com,True\r\nhttps://new.example/?a=1&b=2,True\r\n"));
+        QCOMPARE(goTo.actions().size(), 3);
+        QVERIFY(deleteMenu.actions()[2]->isVisible());
+        QCOMPARE(deleteMenu.actions()[2]->text(), QStringLiteral("https://new.example/?a=1&&b=2"));
+
+        deleteMenu.actions()[1]->trigger();
+        QVERIFY(!goTo.actions()[1]->isVisible() && !deleteMenu.actions()[1]->isVisible());
+        QVERIFY(folder.Read("URLNames.txt").startsWith("www.example.com,False\r\n"));
+        QVERIFY(plat.Messages.isEmpty());
+
+        // Without the list file the start cannot go on.
+        QFile::remove(folder.File("URLNames.txt"));
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, links.LoadWebLinkList(false));
+        QCOMPARE(plat.Messages, QStringList{"Fatal Error: URLnames file missing."});
+    }
+
     void addReusesADeletedSlotThenAppends()
     {
         MainWindowFixture f;
@@ -27,13 +77,14 @@ private slots:
         QCOMPARE(f.Folder.Read("URLNames.txt"),
                  QByteArray("link one,True\r\nhttps://a.example/?x=1&y=2,True\r\n"));
         QVERIFY(w.frmSceneSave->isHidden());
-        QVERIFY(w.mnuDeleteURLarray[2]->isVisible());
+        QVERIFY(w.WebLinks->mnuDeleteURLarray[2]->isVisible());
 
         w.mnuAddURL->trigger();
         w.txtSceneSave->setPlainText(QStringLiteral("a,b"));
         w.cmdAddURL->click();
-        QCOMPARE(w.mnuURLarray.size(), 4);
-        QCOMPARE(frmMain::LinkCaption(w.mnuDeleteURLarray[3]), QStringLiteral("a,b"));
+        QCOMPARE(w.WebLinks->mnuURLarray.size(), 4);
+        QCOMPARE(WebLinksController::LinkCaption(w.WebLinks->mnuDeleteURLarray[3]),
+                 QStringLiteral("a,b"));
         QVERIFY(f.Folder.Read("URLNames.txt").endsWith("a,b,True\r\n"));
     }
 
@@ -49,7 +100,7 @@ private slots:
         w.cmdAddURL->click();
         QCOMPARE(f.Folder.Read("URLNames.txt"),
                  QByteArray("link one,True\r\nhttps://www.example.com/a,True\r\n"));
-        QCOMPARE(frmMain::LinkCaption(w.mnuURLarray[2]),
+        QCOMPARE(WebLinksController::LinkCaption(w.WebLinks->mnuURLarray[2]),
                  QStringLiteral("https://www.example.com/a"));
     }
 
@@ -58,22 +109,23 @@ private slots:
         MainWindowFixture f;
         f.Folder.Write("URLNames.txt", "www.example.com,True\r\nfile:///etc/passwd,True\r\n");
         frmMain& w = f.Start();
-        w.mnuURLarray[0]->trigger();  // the blank item does nothing
-        w.mnuDeleteURLarray[0]->trigger();
+        w.WebLinks->mnuURLarray[0]->trigger();  // the blank item does nothing
+        w.WebLinks->mnuDeleteURLarray[0]->trigger();
         QVERIFY(f.Plat.OpenedAddresses.isEmpty() && f.Plat.Messages.isEmpty());
 
-        w.mnuURLarray[1]->trigger();
+        w.WebLinks->mnuURLarray[1]->trigger();
         QCOMPARE(f.Plat.OpenedAddresses, QList<QUrl>{QUrl("http://www.example.com")});
         // Only web addresses open.
-        w.mnuURLarray[2]->trigger();
+        w.WebLinks->mnuURLarray[2]->trigger();
         QCOMPARE(f.Plat.Messages, QStringList{"Unable to launch default browser"});
         f.Plat.WebAddressOpens = false;
-        w.mnuURLarray[1]->trigger();
+        w.WebLinks->mnuURLarray[1]->trigger();
         QCOMPARE(f.Plat.Messages.size(), 2);
 
-        w.mnuDeleteURLarray[1]->trigger();
-        w.mnuDeleteURLarray[2]->trigger();
-        QVERIFY(!w.mnuURLarray[1]->isVisible() && !w.mnuDeleteURLarray[1]->isVisible());
+        w.WebLinks->mnuDeleteURLarray[1]->trigger();
+        w.WebLinks->mnuDeleteURLarray[2]->trigger();
+        QVERIFY(!w.WebLinks->mnuURLarray[1]->isVisible()
+                && !w.WebLinks->mnuDeleteURLarray[1]->isVisible());
         QCOMPARE(f.Folder.Read("URLNames.txt"),
                  QByteArray("www.example.com,False\r\nfile:///etc/passwd,False\r\n"));
     }
@@ -88,10 +140,10 @@ private slots:
         MainWindowFixture f;
         f.Folder.Write("URLNames.txt", list);
         frmMain& w = f.Start();
-        QCOMPARE(w.mnuURLarray.size(), MaxWebLinks + 1);
+        QCOMPARE(w.WebLinks->mnuURLarray.size(), MaxWebLinks + 1);
         QCOMPARE(f.Plat.Messages, QStringList{WebLinkLimitMessage("\r\n")});
 
-        w.mnuDeleteURLarray[1]->trigger();
+        w.WebLinks->mnuDeleteURLarray[1]->trigger();
         QByteArray expected = list;
         expected.replace("link 1,True\r\n", "link 1,False\r\n");
         QCOMPARE(f.Folder.Read("URLNames.txt"), expected);
@@ -157,7 +209,7 @@ private slots:
         const QString path = f.Folder.File("URLNames.txt");
         QFile::remove(path);
         QDir().mkpath(path);  // nothing can replace a folder
-        w.mnuDeleteURLarray[1]->trigger();
+        w.WebLinks->mnuDeleteURLarray[1]->trigger();
         QCOMPARE(f.Plat.Messages, QStringList{"Cannot save " + path + "\r\nnot a regular file"});
     }
 };
