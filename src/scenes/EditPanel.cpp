@@ -58,6 +58,7 @@ QPushButton* frmMain::PanelActionButton(PanelUse use) const
 
 void frmMain::OpenEditPanel(const PanelOpening& opening)
 {
+    EditingBeforePanel = Facts.EditingAllowed;
     SetCommandAvailability(false, true);
     // The action buttons share one place: only the one of this use shows.
     QPushButton* action = PanelActionButton(opening.Use);
@@ -87,6 +88,10 @@ void frmMain::CloseEditPanel()
     txtSceneSave->clear();
     frmSceneSave->hide();
     SetCommandAvailability(true, true);
+    // Editing comes back as it was, or for the file the panel named; opened
+    // with no file (Add URL), the panel leaves nothing to edit.
+    if (!EditingBeforePanel && !FileIsOpen())
+        DisableEditingCommands();
     cmdCancel->show();
     // At rest the naming button is the one left showing, and the default.
     for (QPushButton* b : PanelActionButtons())

@@ -384,6 +384,7 @@ public:
     // Hides every action button but the use's own, which Enter presses (except
     // while Information is edited), and disables the other commands meanwhile.
     void OpenEditPanel(const PanelOpening& opening);
+    bool EditingBeforePanel = false;
     void CloseEditPanel();
     void cmdCancel_Click();
     QList<QPushButton*> PanelActionButtons() const;

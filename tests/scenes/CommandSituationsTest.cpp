@@ -204,6 +204,33 @@ private slots:
         CHECK_SITUATION(w, Of({EditorEditing, Editing, ViewingButtons, Steps, Never}));
     }
 
+    // A panel opened with no file open (Add URL) leaves editing off when it
+    // closes, whichever way it closes.
+    void aPanelClosedWithoutAFileLeavesEditingOff_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("link added") << false;
+    }
+    void aPanelClosedWithoutAFileLeavesEditingOff()
+    {
+        QFETCH(bool, cancelled);
+        DocumentsFixture f;
+        frmMain& w = f.W();
+        const QStringList atStart = Of({EditorEditing, Editing, ViewingButtons, Steps, Never});
+        CHECK_SITUATION(w, atStart);
+        w.mnuAddURL->trigger();
+        QVERIFY(!w.frmSceneSave->isHidden());
+        if (cancelled) {
+            w.cmdCancel->click();
+        } else {
+            w.txtSceneSave->setPlainText(QStringLiteral("https://www.example.com/pump"));
+            w.cmdAddURL->click();
+        }
+        QVERIFY(w.frmSceneSave->isHidden());
+        CHECK_SITUATION(w, atStart);
+    }
+
     void theTutorialCannotBeSaved()
     {
         DocumentsFixture f;
