@@ -8,10 +8,10 @@
 #include "documents/SwapFiles.h"
 #include "model/SceneTableEdits.h"
 #include "scenes/TextBoxes.h"
+#include "search/SearchController.h"
 #include "session/EditorSession.h"
 #include "scenes/SceneListController.h"
 #include "ui/frmMain.h"
-#include "ui/frmSearchList.h"
 
 using namespace quorvane;
 
@@ -117,8 +117,7 @@ frmMain::OpenOutcome frmMain::BringFileIn(const OpenRequest& request)
 
     // 6
     lstSceneNames->clear();
-    if (frmSearchList* search = SearchListWindow.IfBuilt())
-        search->ClearSearch();
+    Search->ClearSearch();
 
     ShowOpenedFile(read);
     return OpenOutcome::Read;

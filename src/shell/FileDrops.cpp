@@ -6,9 +6,9 @@
 #include <QDropEvent>
 #include <QMimeData>
 
+#include "pictures/PictureListController.h"
 #include "shell/DroppedFiles.h"
 #include "ui/frmMain.h"
-#include "ui/frmPictureList.h"
 
 using quorvane::DroppedFiles;
 using quorvane::DroppedFilesOf;
@@ -100,6 +100,5 @@ void frmMain::TakeFileDrop(const QList<QUrl>& urls, bool onCanvas)
     // One step, named after what changed.
     const quorvane::UndoTransaction choice(Transactions, QString());
     const QString path = dropped.Paths.first();
-    if (ChooseListedPicture(path))
-        PictureListWindow->TakePicture(path);
+    Pictures->TakeDroppedPicture(path);
 }

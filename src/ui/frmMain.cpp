@@ -8,12 +8,12 @@
 #include "documents/CrashCopyKeeper.h"
 #include "documents/RunLock.h"
 #include "documents/SwapFiles.h"
+#include "pictures/PictureListController.h"
 #include "scenes/SceneListController.h"
 #include "scenes/SceneTextsController.h"
 #include "search/BookletController.h"
+#include "search/SearchController.h"
 #include "session/UnsavedLook.h"
-#include "ui/frmPictureList.h"
-#include "ui/frmSearchList.h"
 #include "undo/UndoController.h"
 #include "viewer/StartReadAhead.h"
 #include "viewer/StartTrace.h"
@@ -220,9 +220,52 @@ void frmMain::ConnectHandlers()
     connect(cmdDemoBack, &QPushButton::clicked, this, [this] { cmdDemoBack_Click(); });
     connect(cmdDemoForward, &QPushButton::clicked, this, [this] { cmdDemoForward_Click(); });
     ConnectCanvasHandlers();
-    ConnectSearchHandlers();
-    ConnectPictureHandlers();
+    CreateSearchAndPictures();
     ConnectDesktopHabits();
+}
+
+// The searches and the picture list reach the window only through these.
+void frmMain::CreateSearchAndPictures()
+{
+    Search = std::make_unique<quorvane::SearchController>(
+        *this, Plat, txtSceneSave, cmdSearch, this,
+        quorvane::SearchController::Hooks{
+            .OpenPanel = [this](const PanelOpening& opening) { OpenEditPanel(opening); },
+            .ClosePanel = [this] { CloseEditPanel(); },
+            .ChooseScene =
+                [this](int index) {
+                    if (lstSceneNames->item(index))
+                        lstSceneNames->setCurrentRow(index);
+                    SceneList->Choose(0);
+                },
+            .FocusSceneList = [this] { lstSceneNames->setFocus(); },
+            .MarkScene =
+                [this](int index) {
+                    if (QListWidgetItem* item = lstSceneNames->item(index))
+                        item->setCheckState(Qt::Checked);
+                },
+            // The marks a search sets are one step, whatever window ran it.
+            .RunAsMarkingStep =
+                [this](const std::function<void()>& mark) {
+                    const quorvane::UndoTransaction marking(Transactions,
+                                                            StepName(mnuSearchSceneInformation));
+                    mark();
+                },
+        });
+    ConnectCommand(cmdSceneSearch, StepName(mnuSearchScenes),
+                   [this] { Search->SearchSceneNames(); });
+    ConnectCommand(cmdSearch, StepName(mnuSearchScenes), [this] { Search->cmdSearch_Click(); });
+
+    Pictures = std::make_unique<quorvane::PictureListController>(
+        *this, Plat, txtSceneSave, this,
+        quorvane::PictureListController::Hooks{
+            .OpenPanel = [this](const PanelOpening& opening) { OpenEditPanel(opening); },
+            .ClosePanel = [this] { CloseEditPanel(); },
+            .ChoosePicture = [this](const QString& path) { return ChoosePicture(path); },
+            .ArrowsWouldBeLost = [this] { return ArrowsWouldBeLost(); },
+        });
+    ConnectCommand(cmdNewPicPath, QStringLiteral("Change Picture Locations"),
+                   [this] { Pictures->cmdNewPicPath_Click(); });
 }
 
 // The viewer session reaches the window only through these.
