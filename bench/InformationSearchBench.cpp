@@ -15,8 +15,8 @@
 #include "LargeProject.h"
 #include "WindowBenchMain.h"
 #include "scenes/SceneListController.h"
+#include "search/SearchController.h"
 #include "ui/frmMain.h"
-#include "ui/frmSearchList.h"
 
 using namespace quorvane;
 
@@ -62,7 +62,7 @@ QString PastedPage(const QString& lastWord)
 void Search(benchmark::State& state, const QString& text)
 {
     frmMain& w = Window();
-    frmSearchList& search = *w.SearchListWindow;
+    frmSearchList& search = *w.Search->ListWindow;
     search.ShowSearch();
     search.optOr->setChecked(true);
     search.txtSearchString->setText(text);

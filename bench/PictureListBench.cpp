@@ -12,7 +12,7 @@
 
 #include "BenchPlatform.h"
 #include "WindowBenchMain.h"
-#include "ui/frmPictureList.h"
+#include "pictures/frmPictureList.h"
 
 using namespace quorvane;
 

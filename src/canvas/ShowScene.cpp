@@ -8,10 +8,10 @@
 #include "canvas/PictureFiles.h"
 #include "canvas/ZoomSteps.h"
 #include "documents/Paths.h"
+#include "pictures/PictureListController.h"
 #include "scenes/TextBoxes.h"
 #include "scenes/SceneTextsController.h"
 #include "ui/frmMain.h"
-#include "ui/frmPictureList.h"
 
 using namespace quorvane;
 
@@ -68,7 +68,7 @@ void frmMain::MissingPicture()
         s->PicName = holder;
         return;
     }
-    PictureListWindow->AddPicturePath(chosen);
+    Pictures->ListWindow->AddPicturePath(chosen);
     SetCanvasPicture(chosen);
     TakeNaturalPictureSize();
     s->PicName = chosen;

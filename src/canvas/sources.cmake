@@ -20,4 +20,5 @@ list(APPEND APP_SOURCES
   src/canvas/ScrollHandlers.cpp
   src/canvas/CanvasReset.cpp
   src/canvas/CanvasWheel.cpp
+  src/canvas/PictureChoice.cpp
 )

@@ -3,9 +3,9 @@
 
 #include "documents/OpenFiles.h"
 #include "documents/Paths.h"
+#include "pictures/PictureListController.h"
+#include "search/SearchController.h"
 #include "ui/frmMain.h"
-#include "ui/frmPictureList.h"
-#include "ui/frmSearchList.h"
 
 using namespace quorvane;
 
@@ -25,13 +25,12 @@ void frmMain::NewFile()
     // panel, which offers no Cancel.
     OpenEditPanel({.Use = PanelUse::NameScene, .OfferCancel = false});
     NamingNewScene = true;
-    PictureListWindow->PreviewSelection();
+    Pictures->ListWindow->PreviewSelection();
 
     // 13
     RevertScenes = CurrentScenes;
     AppendingScene = false;  // the first scene named becomes scene 0
-    if (frmSearchList* search = SearchListWindow.IfBuilt())
-        search->ClearSearch();
+    Search->ClearSearch();
 
     // 14-15
     OpenFile({.Kind = OpenKind::NewFile, .Path = ActiveFileName});

@@ -9,10 +9,10 @@
 #include "model/SceneTableEdits.h"
 #include "scenes/SceneListController.h"
 #include "scenes/TextBoxes.h"
+#include "search/SearchController.h"
 #include "session/EditorSession.h"
 #include "shell/RecentFilesController.h"
 #include "ui/frmMain.h"
-#include "ui/frmSearchList.h"
 
 using namespace quorvane;
 
@@ -118,8 +118,7 @@ frmMain::OpenOutcome frmMain::BringFileIn(const OpenRequest& request)
 
     // 6
     lstSceneNames->clear();
-    if (frmSearchList* search = SearchListWindow.IfBuilt())
-        search->ClearSearch();
+    Search->ClearSearch();
 
     ShowOpenedFile(read);
     return OpenOutcome::Read;

@@ -7,10 +7,10 @@
 #include "documents/Paths.h"
 #include "documents/ProjectFile.h"
 #include "documents/SwapFiles.h"
+#include "search/SearchController.h"
 #include "session/EditorSession.h"
 #include "scenes/SceneListController.h"
 #include "ui/frmMain.h"
-#include "ui/frmSearchList.h"
 
 using namespace quorvane;
 
@@ -102,8 +102,7 @@ void frmMain::EnterActiveDocument()
     const QScopedValueRollback loading(LoadingFile, true);
     OpenDialogFolder = FolderOfPath(OpenFilePaths.value(t), Plat.ProgramFolder());
     lstSceneNames->clear();
-    if (frmSearchList* search = SearchListWindow.IfBuilt())
-        search->ClearSearch();
+    Search->ClearSearch();
     ShowDocumentScenes(TableAsRead(CurrentScenes));
     // Revert brings a scene back as it was when its tab was entered.
     RevertScenes = CurrentScenes;

@@ -68,7 +68,6 @@ struct AppState {
     bool ReplayingZoom = false;
     bool NamingNewScene = false;
     bool DuplicatingScene = false;
-    bool UseHolderPicture = false;
 };
 
 // A scene as start-up and New File make it: every array one element long.

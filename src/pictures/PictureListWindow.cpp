@@ -7,7 +7,7 @@
 #include "documents/Paths.h"
 #include "documents/SafeFiles.h"
 #include "pictures/PictureNames.h"
-#include "ui/frmPictureList.h"
+#include "pictures/frmPictureList.h"
 
 using namespace quorvane;
 

@@ -3,7 +3,8 @@ list(APPEND MODEL_SOURCES
   src/pictures/PictureNames.cpp
 )
 list(APPEND APP_SOURCES
+  src/pictures/frmPictureList.h
+  src/pictures/frmPictureList.cpp
   src/pictures/PictureListWindow.cpp
-  src/pictures/PictureChoice.cpp
-  src/pictures/PictureRelocation.cpp
+  src/pictures/PictureListController.cpp
 )

@@ -4,6 +4,7 @@
 
 #include "documents/ProjectFile.h"
 #include "scenes/TextBoxes.h"
+#include "search/SearchController.h"
 #include "ui/frmMain.h"
 
 namespace {
@@ -102,8 +103,7 @@ void frmMain::CloseEditPanel()
 void frmMain::cmdCancel_Click()
 {
     txtSceneSave->clear();
-    NameSearchReset = true;
-    txtSceneSave_KeyUp(0);
+    Search->ForgetTypedName();
     frmSceneSave->hide();
     SetCommandAvailability(true, true);
     lstSceneNames->setFocus();

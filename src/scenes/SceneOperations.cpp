@@ -6,12 +6,12 @@
 #include "documents/Paths.h"
 #include "documents/ProjectFile.h"
 #include "model/SceneTableEdits.h"
+#include "pictures/PictureListController.h"
 #include "scenes/SceneNames.h"
 #include "session/EditorSession.h"
 #include "scenes/SceneTextsController.h"
 #include "scenes/SceneListController.h"
 #include "ui/frmMain.h"
-#include "ui/frmPictureList.h"
 
 using namespace quorvane;
 
@@ -41,7 +41,7 @@ void frmMain::mnuNewScene_Click()
         NamingNewScene = true;
     AppendingScene = true;
     OpenEditPanel({.Use = PanelUse::NameScene, .Text = QString()});
-    PictureListWindow->PreviewSelection();
+    Pictures->ListWindow->PreviewSelection();
     Documents[size_t(ActiveTab)].SceneIndex = CurrentSceneIndex;
 }
 
@@ -80,7 +80,7 @@ void frmMain::cmdSaveScene_Click()
         const QScopedValueRollback pasting(PastingIntoNewScene, true);
         mnuPasteBuffer_Click();
     } else {
-        ShowPictureList();  // its choice or its Exit gives the new scene a picture
+        Pictures->ShowPictureList();  // its choice or its Exit gives the new scene a picture
     }
 
     if (EditorSession::SceneCount(*this) > 1)

@@ -1,13 +1,13 @@
-// The search window's handlers and what the main window asks of it.
+// The search window's handlers and what its controller asks of it.
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QScreen>
 
+#include "model/AppState.h"
 #include "scenes/TextBoxes.h"
 #include "search/Printing.h"
-#include "scenes/SceneListController.h"
-#include "ui/frmMain.h"
-#include "ui/frmSearchList.h"
+#include "search/frmSearchList.h"
+#include "session/EditorSession.h"
 
 using namespace quorvane;
 
@@ -76,23 +76,21 @@ void frmSearchList::cmdSearchString_Click()
 
 void frmSearchList::SearchInformation(SearchMode mode)
 {
-    if (!Main)
-        return;
     // A pasted page of words over thousands of scenes takes a moment.
     Plat.SetBusyPointer(true);
     const auto idle = qScopeGuard([this] { Plat.SetBusyPointer(false); });
     QStringList names, information;
-    for (const Scene& s : Main->CurrentScenes) {
+    for (const Scene& s : Session.CurrentScenes) {
         names << s.SceneName;
         information << s.Information;
     }
-    // The list may hold fewer entries than the table while a file is read.
-    const int entries = Main->lstSceneNames->count();
-    names = names.mid(0, entries);
+    // The scenes the list shows: a new file's first scene is not one yet.
+    names = names.mid(0, EditorSession::SceneCount(Session));
     const SearchHits hits =
         quorvane::SearchInformation(names, information, mode, txtSearchString->text());
     ShowBoxText(txtSearchResults, hits.Results);
-    Main->MarkFoundScenes(hits.Found);
+    if (MarkFound)
+        MarkFound(hits.Found);
 }
 
 void frmSearchList::cmdCloseSearch_Click()
@@ -110,32 +108,4 @@ void frmSearchList::cmdPrintSearch_Click()
     QString text = txtSearchResults->toPlainText();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     PrintText(Plat, text);
-}
-
-frmSearchList* frmMain::BuildSearchList()
-{
-    return new frmSearchList(Plat, this);
-}
-
-void frmMain::mnuSearchSceneInformation_Click()
-{
-    SearchListWindow->ShowSearch();
-}
-
-void frmMain::MarkFoundScenes(const QList<int>& found)
-{
-    // The marks a search sets are one step, whatever window ran it.
-    const quorvane::UndoTransaction marking(Transactions, StepName(mnuSearchSceneInformation));
-    const qint16 saved = CurrentSceneIndex;
-    if (CheckmarkSearchResults)
-        for (int i : found) {
-            if (QListWidgetItem* item = lstSceneNames->item(i))
-                item->setCheckState(Qt::Checked);
-            if (i < CurrentScenes.size())
-                CurrentScenes[i].CheckBox = QStringLiteral("True");
-        }
-    // Marking entries never changes the scene shown.
-    if (saved >= 0 && saved < lstSceneNames->count())
-        lstSceneNames->setCurrentRow(saved);
-    SceneList->Choose(0);
 }

@@ -6,8 +6,10 @@ list(APPEND MODEL_SOURCES
   src/search/BookletTarget.cpp
 )
 list(APPEND APP_SOURCES
+  src/search/frmSearchList.h
+  src/search/frmSearchList.cpp
   src/search/SearchListWindow.cpp
-  src/search/NameSearch.cpp
+  src/search/SearchController.cpp
   src/search/Printing.cpp
   src/search/BookletPages.cpp
   src/search/BookletController.cpp

@@ -11,10 +11,12 @@
 
 #include <functional>
 
+#include "pictures/PictureListController.h"
 #include "scenes/SceneListController.h"
 #include "scenes/SceneTextsController.h"
 #include "search/BookletController.h"
 #include "search/Printing.h"
+#include "search/SearchController.h"
 #include "shell/WebLinksController.h"
 #include "ui/frmMain.h"
 #include "undo/UndoController.h"
@@ -157,7 +159,7 @@ void frmMain::RegisterMenuCommands()
          .In = &mnuPictures,
          .Caption = "&Manage Picture List...",
          .Rule = R::EditingInEditor,
-         .Run = [this] { mnuManagePictureList_Click(); }},
+         .Run = [this] { Pictures->ShowPictureList(); }},
 
         {.NewMenu = &mnuScenes, .Caption = "&Scenes", .Flags = Hidden},
         {.Item = &mnuNewScene,
@@ -231,13 +233,13 @@ void frmMain::RegisterMenuCommands()
          .Caption = "Search Scene &Names",
          .Rule = R::Editing,
          .Keys = {Ctrl(Qt::Key_F)},
-         .Run = [this] { mnuSearchScenes_Click(); }},
+         .Run = [this] { Search->SearchSceneNames(); }},
         {.Item = &mnuSearchSceneInformation,
          .In = &mnuScenes,
          .Caption = "Search Scene &Information",
          .Rule = R::Editing,
          .Keys = {CtrlShift(Qt::Key_F)},
-         .Run = [this] { mnuSearchSceneInformation_Click(); }},
+         .Run = [this] { Search->SearchSceneInformation(); }},
         {.Item = &mnuFindNextCheckedBox,
          .In = &mnuScenes,
          .Caption = "Find Next Checked Box",
@@ -400,7 +402,7 @@ void frmMain::RegisterMenuCommands()
          .In = &mnuDefaultS,
          .Caption = "&Change all Picture Locations to...",
          .Rule = R::Editing,
-         .Run = [this] { mnuChangePictureLocations_Click(); }},
+         .Run = [this] { Pictures->ChangePictureLocations(); }},
 
         {.NewMenu = &mnuLaunch, .Caption = "&Launch", .Flags = Hidden},
         {.Item = &mnuArchiveManager,

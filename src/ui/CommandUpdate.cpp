@@ -3,11 +3,11 @@
 #include <QFileInfo>
 #include <QMenuBar>
 
+#include "search/SearchController.h"
 #include "shell/RecentFilesController.h"
 #include "shell/WebLinksController.h"
 #include "ui/frmMain.h"
 #include "undo/UndoController.h"
-#include "ui/frmSearchList.h"
 #include "viewer/CommandLine.h"
 
 using namespace quorvane;
@@ -72,9 +72,7 @@ void frmMain::SetCommandAvailability(bool enable, bool includeFileCommands)
         ApplyViewerCommands();
         return;
     }
-    // A search window not built yet has no default button to drop.
-    if (frmSearchList* search = SearchListWindow.IfBuilt())
-        search->DropDefaultButton();
+    Search->DropDefaultButton();
     Facts.EditingAllowed = enable;
     if (includeFileCommands)
         Facts.FileCommandsAllowed = enable;

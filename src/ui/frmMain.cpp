@@ -8,15 +8,15 @@
 #include "documents/CrashCopyKeeper.h"
 #include "documents/RunLock.h"
 #include "documents/SwapFiles.h"
+#include "pictures/PictureListController.h"
 #include "scenes/SceneListController.h"
 #include "scenes/SceneTextsController.h"
 #include "search/BookletController.h"
+#include "search/SearchController.h"
 #include "session/UnsavedLook.h"
 #include "shell/FileDropController.h"
 #include "shell/RecentFilesController.h"
 #include "shell/WebLinksController.h"
-#include "ui/frmPictureList.h"
-#include "ui/frmSearchList.h"
 #include "undo/UndoController.h"
 #include "viewer/StartReadAhead.h"
 #include "viewer/StartTrace.h"
@@ -59,11 +59,7 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
         quorvane::FileDropController::Hooks{
             .FactsNow = [this] { return CommandFactsNow(); },
             .OpenFiles = [this](const QStringList& paths) { OpenForEditing(paths); },
-            .ChoosePicture =
-                [this](const QString& path) {
-                    if (ChooseListedPicture(path))
-                        PictureListWindow->TakePicture(path);
-                }});
+            .ChoosePicture = [this](const QString& path) { Pictures->TakeDroppedPicture(path); }});
     StartTrace("menus");
     CreateControls();
     StartTrace("controls");
@@ -244,9 +240,52 @@ void frmMain::ConnectHandlers()
     connect(cmdDemoBack, &QPushButton::clicked, this, [this] { cmdDemoBack_Click(); });
     connect(cmdDemoForward, &QPushButton::clicked, this, [this] { cmdDemoForward_Click(); });
     ConnectCanvasHandlers();
-    ConnectSearchHandlers();
-    ConnectPictureHandlers();
+    CreateSearchAndPictures();
     ConnectDesktopHabits();
+}
+
+// The searches and the picture list reach the window only through these.
+void frmMain::CreateSearchAndPictures()
+{
+    Search = std::make_unique<quorvane::SearchController>(
+        *this, Plat, txtSceneSave, cmdSearch, this,
+        quorvane::SearchController::Hooks{
+            .OpenPanel = [this](const PanelOpening& opening) { OpenEditPanel(opening); },
+            .ClosePanel = [this] { CloseEditPanel(); },
+            .ChooseScene =
+                [this](int index) {
+                    if (lstSceneNames->item(index))
+                        lstSceneNames->setCurrentRow(index);
+                    SceneList->Choose(0);
+                },
+            .FocusSceneList = [this] { lstSceneNames->setFocus(); },
+            .MarkScene =
+                [this](int index) {
+                    if (QListWidgetItem* item = lstSceneNames->item(index))
+                        item->setCheckState(Qt::Checked);
+                },
+            // The marks a search sets are one step, whatever window ran it.
+            .RunAsMarkingStep =
+                [this](const std::function<void()>& mark) {
+                    const quorvane::UndoTransaction marking(Transactions,
+                                                            StepName(mnuSearchSceneInformation));
+                    mark();
+                },
+        });
+    ConnectCommand(cmdSceneSearch, StepName(mnuSearchScenes),
+                   [this] { Search->SearchSceneNames(); });
+    ConnectCommand(cmdSearch, StepName(mnuSearchScenes), [this] { Search->cmdSearch_Click(); });
+
+    Pictures = std::make_unique<quorvane::PictureListController>(
+        *this, Plat, txtSceneSave, this,
+        quorvane::PictureListController::Hooks{
+            .OpenPanel = [this](const PanelOpening& opening) { OpenEditPanel(opening); },
+            .ClosePanel = [this] { CloseEditPanel(); },
+            .ChoosePicture = [this](const QString& path) { return ChoosePicture(path); },
+            .ArrowsWouldBeLost = [this] { return ArrowsWouldBeLost(); },
+        });
+    ConnectCommand(cmdNewPicPath, QStringLiteral("Change Picture Locations"),
+                   [this] { Pictures->cmdNewPicPath_Click(); });
 }
 
 // The viewer session reaches the window only through these.

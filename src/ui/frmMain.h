@@ -33,14 +33,14 @@
 #include "scenes/EditPanelRequest.h"
 #include "session/CommandFacts.h"
 #include "shell/WindowLayout.h"
-#include "ui/BuiltOnUse.h"
 #include "undo/UndoTransaction.h"
 
 class QAbstractButton;
 class QPainter;
-class frmPictureList;
 namespace quorvane {
 class BookletController;
+class PictureListController;
+class SearchController;
 class CrashCopyKeeper;
 class UndoController;
 class RunLock;
@@ -52,7 +52,6 @@ class FileDropController;
 class RecentFilesController;
 class WebLinksController;
 }  // namespace quorvane
-class frmSearchList;
 class QKeyEvent;
 struct ModeLayout;
 namespace quorvane {
@@ -244,13 +243,6 @@ public:
     QTimer* Timer4 = nullptr;  // abort watch, save lock, tab tool tip
     QTimer* tmrTimeOut = nullptr;
 
-    // ---- ui: auxiliary windows ------------------------------------------------
-    // Built on first use: a controller's viewer never shows them.
-    quorvane::BuiltOnUse<frmPictureList> PictureListWindow{[this] { return BuildPictureList(); }};
-    quorvane::BuiltOnUse<frmSearchList> SearchListWindow{[this] { return BuildSearchList(); }};
-    frmPictureList* BuildPictureList();
-    frmSearchList* BuildSearchList();
-
     // ---- ui: twips geometry ---------------------------------------------------
     // Every control keeps its place in twips; the pixel geometry is derived.
     QRectF TwipsOf(const QWidget* w) const;
@@ -364,19 +356,16 @@ public:
     void mnuPasteBuffer_Click();
     void RevertScene();
 
-    // ---- pictures: picture list, picture choice, relocation ---------------------
-    void ClearSceneMarks();
-    // Gives the current scene the picture (the placeholder while
-    // UseHolderPicture is raised); false when it could not be loaded.
-    bool ChoosePicture(const QString& chosenPath);
+    // ---- pictures: the picture list and Change Picture Locations ----------------
+    // The picture list window is built on first use: a controller's viewer
+    // never shows it.
+    std::unique_ptr<quorvane::PictureListController> Pictures;
+    // ---- canvas: the scene's picture (src/canvas/PictureChoice.cpp) -----------
+    // The picture list's choice and a drop on the canvas give the scene its
+    // picture here; false, after saying so, when it could not be loaded.
+    bool ChoosePicture(const QString& path);
     bool ArrowsWouldBeLost();
-    void PictureListChoice(const QString& path);  // Display and double click
-    void PictureListExit();
-    void ShowPictureList();  // modal
-    void mnuManagePictureList_Click();
-    void mnuChangePictureLocations_Click();
-    void cmdNewPicPath_Click();
-    void ConnectPictureHandlers();
+    void ClearSceneMarks();
 
     // ---- scenes: edit panel ---------------------------------------------------
     using PanelUse = quorvane::PanelUse;
@@ -541,17 +530,11 @@ public:
     void CloseFile();
 
     // ---- search: name search, information search, printing, booklet ---------
-    QString TypedNamePrefix;       // what was typed so far in the name-search panel
-    bool NameSearchReset = false;  // the next key handling empties the prefix
     QAction* mnuExportBooklet = nullptr;
-    void ConnectSearchHandlers();
-    void mnuSearchScenes_Click();
-    void txtSceneSave_KeyUp(int keyCode);
-    void cmdSearch_Click();
-    void mnuSearchSceneInformation_Click();
-    // Marks the scenes an information search found (when Checkmark Search
-    // Results is on) and keeps the shown scene.
-    void MarkFoundScenes(const QList<int>& found);
+    // Search Scene Names and Search Scene Information, whose window is built
+    // on first use.
+    std::unique_ptr<quorvane::SearchController> Search;
+    void CreateSearchAndPictures();
     // File > Export Booklet (PDF), drawn from the active document's records.
     std::unique_ptr<quorvane::BookletController> Booklet;
 
@@ -574,8 +557,6 @@ public:
     void ConnectCanvasWheel();
     std::unique_ptr<quorvane::RecentFilesController> Recent;
     std::unique_ptr<quorvane::FileDropController> Drops;
-    // The picture list's choice with its arrow warning; false when nothing changed.
-    bool ChooseListedPicture(const QString& path);
     std::unique_ptr<QObject> CanvasWheel;
 
 protected:

@@ -8,8 +8,4 @@ list(APPEND APP_SOURCES
   src/ui/CommandUpdate.cpp
   src/ui/frmMainControls.cpp
   src/ui/ToolIcons.cpp
-  src/ui/frmPictureList.h
-  src/ui/frmPictureList.cpp
-  src/ui/frmSearchList.h
-  src/ui/frmSearchList.cpp
 )

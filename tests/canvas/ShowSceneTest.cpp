@@ -8,7 +8,7 @@
 #include "TestRegistry.h"
 #include "scenes/SceneTextsController.h"
 #include "canvas/PictureFiles.h"
-#include "ui/frmPictureList.h"
+#include "pictures/PictureListController.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(w.CurrentPicturePath, holder);
         QCOMPARE(w.PictureWidth, 600.f);  // the placeholder's natural size
         QCOMPARE(w.PictureHeight, 450.f);
-        QCOMPARE(w.PictureListWindow->lstPictureList->count(), 0);
+        QCOMPARE(w.Pictures->ListWindow->lstPictureList->count(), 0);
 
         f.Plat.Messages.clear();
         f.Plat.OpenFileNames.push_back(f.PicturePath());
@@ -258,8 +258,8 @@ private slots:
                                              "file be sure to save the project")}));
         QCOMPARE(f.Current().PicName, f.PicturePath());
         QCOMPARE(w.PictureWidth, 9600.f);
-        QCOMPARE(w.PictureListWindow->lstPictureList->count(), 1);
-        QCOMPARE(w.PictureListWindow->lstPictureList->item(0)->text(), f.PicturePath());
+        QCOMPARE(w.Pictures->ListWindow->lstPictureList->count(), 1);
+        QCOMPARE(w.Pictures->ListWindow->lstPictureList->item(0)->text(), f.PicturePath());
         QVERIFY(f.Plat.AllUsed());
     }
 

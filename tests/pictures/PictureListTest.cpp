@@ -389,6 +389,8 @@ private slots:
     {
         PicturesFixture f;
         frmMain& w = f.W();
+        const QString pump = f.Picture("pump.jpg");
+        f.WriteList({pump});
         QVERIFY(f.Open(f.Project("zvqs/p.zvq", {"p0"})));
         w.mnuNewScene->trigger();
         w.txtSceneSave->setPlainText(QStringLiteral("p1"));
@@ -400,7 +402,10 @@ private slots:
         w.cmdSaveScene->click();
         QVERIFY(f.Plat.ModalActions.empty());
         QCOMPARE(w.CurrentScenes[1].PicName, f.Folder.File("arrows/holder.jpg"));
-        QVERIFY(!w.NamingNewScene && !w.UseHolderPicture);
+        QVERIFY(!w.NamingNewScene);
+        // The placeholder was that scene's only: a later choice is the one chosen.
+        f.Manage([&](frmPictureList& list) { list.cmdDisplay->click(); });
+        QCOMPARE(w.CurrentScenes[1].PicName, pump);
     }
 
     // New Path points every scene at the folder; Cancel changes nothing;

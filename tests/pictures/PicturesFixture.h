@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "DocumentsFixture.h"
-#include "ui/frmPictureList.h"
+#include "pictures/PictureListController.h"
 
 namespace quorvane::test {
 
@@ -21,7 +21,7 @@ struct PicturesFixture : DocumentsFixture {
         holder.save(Folder.File(QStringLiteral("arrows/holder.jpg")));
     }
 
-    frmPictureList& L() { return *W().PictureListWindow; }
+    frmPictureList& L() { return *W().Pictures->ListWindow; }
 
     QString Picture(const QString& name, int width = 40, int height = 30)
     {

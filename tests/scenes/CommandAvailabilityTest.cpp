@@ -3,7 +3,7 @@
 
 #include "MainWindowFixture.h"
 #include "TestRegistry.h"
-#include "ui/frmSearchList.h"
+#include "search/SearchController.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -132,9 +132,9 @@ private slots:
     {
         MainWindowFixture f;
         frmMain& w = f.Start();
-        w.SearchListWindow->cmdSearchString->setDefault(true);
+        w.Search->ListWindow->cmdSearchString->setDefault(true);
         w.SetCommandAvailability(true, true);
-        QVERIFY(!w.SearchListWindow->cmdSearchString->isDefault());
+        QVERIFY(!w.Search->ListWindow->cmdSearchString->isDefault());
     }
 
     void viewerConfiguration()

@@ -3,7 +3,7 @@
 
 #include "DocumentsFixture.h"
 #include "TestRegistry.h"
-#include "ui/frmPictureList.h"
+#include "pictures/frmPictureList.h"
 #include "undo/UndoTransaction.h"
 
 using namespace quorvane;

@@ -3,7 +3,7 @@
 
 #include "DocumentsFixture.h"
 #include "TestRegistry.h"
-#include "ui/frmPictureList.h"
+#include "pictures/frmPictureList.h"
 
 using namespace quorvane;
 using namespace quorvane::test;

@@ -4,6 +4,7 @@
 
 #include "DocumentsFixture.h"
 #include "TestRegistry.h"
+#include "search/SearchController.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -45,11 +46,11 @@ private slots:
         // Backspace takes the selected completion and keeps the prefix.
         f.Type(Qt::Key_Backspace);
         QCOMPARE(f.Text(), QStringLiteral("Bra"));
-        QCOMPARE(f.W().TypedNamePrefix, QStringLiteral("Bra"));
+        QCOMPARE(f.W().Search->TypedNamePrefix, QStringLiteral("Bra"));
         // A letter nothing begins with stays as typed.
         f.Type(Qt::Key_X);
         QCOMPARE(f.Text(), QStringLiteral("Brax"));
-        QCOMPARE(f.W().TypedNamePrefix, QStringLiteral("BraX"));
+        QCOMPARE(f.W().Search->TypedNamePrefix, QStringLiteral("BraX"));
     }
 
     // Shift, Ctrl, Alt and the arrows type nothing: pressed and released in
@@ -72,7 +73,7 @@ private slots:
         NameSearchFixture f;
         f.Type(Qt::Key_B);
         f.Type(Qt::Key(key));
-        QCOMPARE(f.W().TypedNamePrefix, QStringLiteral("B"));
+        QCOMPARE(f.W().Search->TypedNamePrefix, QStringLiteral("B"));
         f.Type(Qt::Key_R);
         f.Type(Qt::Key_A);
         QCOMPARE(f.Text(), QStringLiteral("Brake"));
@@ -88,7 +89,7 @@ private slots:
         QTest::keyRelease(f.W().txtSceneSave, Qt::Key_Shift);
         f.Type(Qt::Key_R);
         QCOMPARE(f.Text(), QStringLiteral("Bridge"));
-        QCOMPARE(f.W().TypedNamePrefix, QStringLiteral("BR"));
+        QCOMPARE(f.W().Search->TypedNamePrefix, QStringLiteral("BR"));
     }
 
     // Releases of keys pressed before the panel had them (the menu's access
@@ -99,7 +100,7 @@ private slots:
         QTest::keyRelease(f.W().txtSceneSave, Qt::Key_N);
         QTest::keyRelease(f.W().txtSceneSave, Qt::Key_Alt);
         QTest::keyRelease(f.W().txtSceneSave, Qt::Key_S, Qt::AltModifier);
-        QVERIFY(f.W().TypedNamePrefix.isEmpty());
+        QVERIFY(f.W().Search->TypedNamePrefix.isEmpty());
         QVERIFY(f.Text().isEmpty());
         for (Qt::Key k : {Qt::Key_V, Qt::Key_A, Qt::Key_L})
             f.Type(k);
@@ -126,7 +127,7 @@ private slots:
         QVERIFY(!w.cmdSearch->isHidden());
         QTest::keyRelease(window, 'n');
         QTest::keyRelease(window, Qt::Key_Alt);
-        QVERIFY(w.TypedNamePrefix.isEmpty());
+        QVERIFY(w.Search->TypedNamePrefix.isEmpty());
         QCOMPARE(QApplication::focusWidget(), w.txtSceneSave);
         for (Qt::Key k : {Qt::Key_V, Qt::Key_A, Qt::Key_L})
             QTest::keyClick(window, k);
@@ -167,7 +168,7 @@ private slots:
             QCOMPARE(w.CurrentSceneIndex, qint16(chosen));
             QCOMPARE(w.lstSceneNames->currentRow(), chosen);
         }
-        QVERIFY(w.TypedNamePrefix.isEmpty());
+        QVERIFY(w.Search->TypedNamePrefix.isEmpty());
     }
 
     void enterPressesSearchScenes()
@@ -177,7 +178,7 @@ private slots:
         f.Type(Qt::Key_R);
         f.Type(Qt::Key_Return);
         QCOMPARE(f.W().CurrentSceneIndex, qint16(1));
-        QVERIFY(f.W().TypedNamePrefix.isEmpty());
+        QVERIFY(f.W().Search->TypedNamePrefix.isEmpty());
     }
 
     void cancelEmptiesThePrefix()
@@ -185,8 +186,8 @@ private slots:
         NameSearchFixture f;
         f.Type(Qt::Key_B);
         f.W().cmdCancel->click();
-        QVERIFY(f.W().TypedNamePrefix.isEmpty());
-        QVERIFY(!f.W().NameSearchReset);
+        QVERIFY(f.W().Search->TypedNamePrefix.isEmpty());
+        QVERIFY(!f.W().Search->NameSearchReset);
         f.W().mnuSearchScenes->trigger();
         QVERIFY(f.Text().isEmpty());
         f.Type(Qt::Key_A);
@@ -201,7 +202,7 @@ private slots:
         f.W().txtSceneSave->clear();
         f.Type(Qt::Key_B);
         QCOMPARE(f.Text(), QStringLiteral("b"));
-        QVERIFY(f.W().TypedNamePrefix.isEmpty());
+        QVERIFY(f.W().Search->TypedNamePrefix.isEmpty());
     }
 
     void locatorSearchButtonOpensThePanel()

@@ -8,7 +8,7 @@
 #include "FileSizeLimit.h"
 #include "PdfText.h"
 #include "TestRegistry.h"
-#include "ui/frmSearchList.h"
+#include "search/SearchController.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -33,7 +33,7 @@ struct SearchFixture : DocumentsFixture {
         Choose(3);
         W().mnuSearchSceneInformation->trigger();
     }
-    frmSearchList& S() { return *W().SearchListWindow; }
+    frmSearchList& S() { return *W().Search->ListWindow; }
     void Search(const QString& text, QRadioButton* option)
     {
         S().txtSearchString->setText(text);

@@ -11,10 +11,10 @@
 #include "../documents/DocumentsFixture.h"
 #include "TestRegistry.h"
 #include "model/AppState.h"
+#include "pictures/PictureListController.h"
 #include "session/CommandFacts.h"
 #include "shell/DroppedFiles.h"
 #include "shell/FileDropController.h"
-#include "ui/frmPictureList.h"
 #include "undo/UndoTransaction.h"
 
 using namespace quorvane;
@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(f.Plat.Messages, QStringList{warning});
         QCOMPARE(f.Current().PicName, f.PicturePath());
         QCOMPARE(f.Current().ArrowBound(), 1);
-        QVERIFY(!w.PictureListWindow->Paths().contains(picture));
+        QVERIFY(!w.Pictures->ListWindow->Paths().contains(picture));
         QVERIFY(!f.Folder.Read(QStringLiteral("PictureNames")).contains(picture.toUtf8()));
 
         f.Plat.Answers.push_back(Platform::Answer::Ok);
@@ -216,16 +216,16 @@ private slots:
         QCOMPARE(f.Current().PicName, picture);
         QCOMPARE(f.Current().ArrowBound(), 0);
         QCOMPARE(w.TwipsOf(w.Image1).size(), QSizeF(50 * 15, 40 * 15));
-        QCOMPARE(w.PictureListWindow->Paths().count(picture), 1);
-        QCOMPARE(w.PictureListWindow->lstPictureList->currentItem()->text(), picture);
+        QCOMPARE(w.Pictures->ListWindow->Paths().count(picture), 1);
+        QCOMPARE(w.Pictures->ListWindow->lstPictureList->currentItem()->text(), picture);
         QVERIFY(f.Folder.Read(QStringLiteral("PictureNames")).contains(picture.toUtf8()));
         QCOMPARE(w.mnuUndo->text(), QStringLiteral("&Undo Choose Picture"));
 
         // Listed already, and no arrows left to warn of: no message, no second entry.
-        w.ChooseListedPicture(f.PicturePath());
+        w.Pictures->ChooseListedPicture(f.PicturePath());
         QVERIFY(DropFiles(w.Image1, Urls({picture})));
         QCOMPARE(f.Plat.Messages.size(), 2);
-        QCOMPARE(w.PictureListWindow->Paths().count(picture), 1);
+        QCOMPARE(w.Pictures->ListWindow->Paths().count(picture), 1);
         QCOMPARE(f.Current().PicName, picture);
     }
 
@@ -246,7 +246,7 @@ private slots:
                  QStringList{"Warning:\r\nPicture size is over 800 x 800 pixels. You may not be "
                              "able to scroll completely to sides of picture."});
         QCOMPARE(f.Current().PicName, picture);
-        QCOMPARE(w.PictureListWindow->Paths().count(picture), 1);
+        QCOMPARE(w.Pictures->ListWindow->Paths().count(picture), 1);
     }
 
     // Refused drops: taken by nothing, so the window and the text boxes stay.

@@ -6,7 +6,7 @@
 
 #include "DocumentsFixture.h"
 #include "TestRegistry.h"
-#include "ui/frmPictureList.h"
+#include "pictures/frmPictureList.h"
 #include "undo/UndoController.h"
 #include "undo/UndoStacks.h"
 

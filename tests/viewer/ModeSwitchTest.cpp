@@ -4,8 +4,8 @@
 
 #include "TestRegistry.h"
 #include "ViewerFixture.h"
-#include "ui/frmPictureList.h"
-#include "ui/frmSearchList.h"
+#include "pictures/PictureListController.h"
+#include "search/SearchController.h"
 #include "viewer/ViewerSession.h"
 
 using namespace quorvane;
@@ -124,13 +124,13 @@ private slots:
         f.Folder.Write("PictureNames", picture.toUtf8() + "\r\n");
         frmMain& w = f.Viewer();
         w.Timer3_Timer();
-        QVERIFY(!w.PictureListWindow.IfBuilt() && !w.SearchListWindow.IfBuilt());
+        QVERIFY(!w.Pictures->ListWindow.IfBuilt() && !w.Search->ListWindow.IfBuilt());
         PressModeKey(f.Plat, w, Platform::Answer::Ok);
         QVERIFY(!w.ViewerMode);
         w.CurrentScenes[2].Information = QStringLiteral("the red valve");
 
         w.mnuSearchSceneInformation->trigger();
-        frmSearchList* search = w.SearchListWindow.IfBuilt();
+        frmSearchList* search = w.Search->ListWindow.IfBuilt();
         QVERIFY(search && search->isVisible());
         search->txtSearchString->setText(QStringLiteral("valve"));
         search->cmdSearchString->click();
@@ -149,7 +149,7 @@ private slots:
         w.mnuManagePictureList->trigger();
         QVERIFY(f.Plat.ModalActions.empty());
         QCOMPARE(listed, QStringList{picture});
-        QVERIFY(w.PictureListWindow.IfBuilt()->isHidden());
+        QVERIFY(w.Pictures->ListWindow.IfBuilt()->isHidden());
     }
 
     void demoComesBackAsItWas()

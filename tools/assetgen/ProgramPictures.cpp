@@ -14,8 +14,8 @@
 #include "documents/SwapFiles.h"
 #include "platform/Platform.h"
 #include "scenes/SceneListController.h"
+#include "search/SearchController.h"
 #include "ui/frmMain.h"
-#include "ui/frmSearchList.h"
 
 namespace quorvane::assetgen {
 
@@ -180,8 +180,8 @@ void TakeEditorPictures(const QString& demoProject, GeneratorPlatform& platform,
     out->Marks.insert(QStringLiteral("tag menu/tag"), QRect(onTag, QSize(1, 1)));
 
     // The information search after a search for two words.
-    frmSearchList& search = *w.SearchListWindow;
-    w.mnuSearchSceneInformation_Click();
+    frmSearchList& search = *w.Search->ListWindow;
+    w.Search->SearchSceneInformation();
     search.txtSearchString->setText(QStringLiteral("stop switch"));
     search.optOr->setChecked(true);
     search.cmdSearchString_Click();

@@ -7,17 +7,23 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
+
 #include "platform/Platform.h"
 #include "search/SceneSearch.h"
 
-class frmMain;
+namespace quorvane {
+struct AppState;
+}
 
 // The information search window. Hidden rather than closed, so it keeps its
 // text and results for the run.
 class frmSearchList : public QDialog {
     Q_OBJECT
 public:
-    frmSearchList(quorvane::Platform& platform, QWidget* parent = nullptr);
+    // It searches the session's active document.
+    frmSearchList(quorvane::Platform& platform, const quorvane::AppState& session,
+                  QWidget* parent = nullptr);
 
     quorvane::Platform& Plat;
     QPushButton* cmdSearchString = nullptr;
@@ -37,6 +43,9 @@ public:
     void DropDefaultButton();  // Enter no longer presses Search
     void ShowSearch();         // shown beside the main window, which stays usable
 
+    // What the search window asks: the scenes found are marked in the list.
+    std::function<void(const QList<int>&)> MarkFound;
+
     // The window's own handlers.
     QStringList SearchTerms;
     void cmdSearchString_Click();
@@ -50,6 +59,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    frmMain* Main = nullptr;  // the scenes searched and the list that marks them
+    const quorvane::AppState& Session;  // the scenes searched
     void ConnectHandlers();
 };

@@ -1,8 +1,8 @@
-// Giving the current scene a picture: the picture list's choice, and the
-// placeholder picture of a new scene left without a choice.
-#include "documents/ProjectFile.h"
+// Giving the current scene a picture: the canvas shows it, the scene keeps
+// it, and the arrows and tags of the old picture go. The picture list's
+// choice, a new scene's placeholder and a picture dropped on the canvas all
+// come here.
 #include "ui/frmMain.h"
-#include "ui/frmPictureList.h"
 
 using namespace quorvane;
 
@@ -17,13 +17,12 @@ void frmMain::ClearSceneMarks()
     ArrowCount = 0;
 }
 
-bool frmMain::ChoosePicture(const QString& chosenPath)
+bool frmMain::ChoosePicture(const QString& path)
 {
     Scene* s = CanvasScene();
     if (!s)
         return false;
     Image1->setScaledContents(false);
-    const QString path = UseHolderPicture ? HolderPicturePath(Plat.ProgramFolder()) : chosenPath;
     if (!SetCanvasPicture(path)) {
         Plat.MsgBox(QStringLiteral("Picture file not found. Press OK to continue."));
         return false;
@@ -31,7 +30,6 @@ bool frmMain::ChoosePicture(const QString& chosenPath)
     TakeNaturalPictureSize();
     s->PicName = path;
     CurrentPicturePath = path;
-    UseHolderPicture = false;
     s->ZoomBuffer = 0;
 
     // The bars start at the picture's top left corner; the horizontal maximum
@@ -56,7 +54,6 @@ bool frmMain::ChoosePicture(const QString& chosenPath)
     s->VertValue = qint16(hsbMovePicVert->value());
     SetScrollRanges();
 
-    PictureListWindow->hide();
     ClearSceneMarks();
     NamingNewScene = false;
     return true;
@@ -73,62 +70,4 @@ bool frmMain::ArrowsWouldBeLost()
             return true;
     }
     return false;
-}
-
-void frmMain::PictureListChoice(const QString& path)
-{
-    ChooseListedPicture(path);
-}
-
-bool frmMain::ChooseListedPicture(const QString& path)
-{
-    if (ArrowsWouldBeLost()
-        && Plat.MsgBox(
-               QStringLiteral(
-                   "Warning, all arrow data will be lost for this scene if a new picture is "
-                   "selected."),
-               Platform::Buttons::OkCancel)
-               == Platform::Answer::Cancel) {
-        PictureListWindow->hide();
-        return false;
-    }
-    return ChoosePicture(path);
-}
-
-void frmMain::PictureListExit()
-{
-    if (!NamingNewScene) {
-        PictureListWindow->hide();
-        return;
-    }
-    UseHolderPicture = true;
-    // Without the placeholder the user must still be able to choose a listed
-    // picture, which a raised flag would turn into the placeholder again.
-    if (!ChoosePicture(QString()))
-        UseHolderPicture = false;
-}
-
-void frmMain::ShowPictureList()
-{
-    PictureListWindow->PrepareShowing();
-    Plat.ShowModal(*PictureListWindow);
-}
-
-void frmMain::mnuManagePictureList_Click()
-{
-    ShowPictureList();
-}
-
-frmPictureList* frmMain::BuildPictureList()
-{
-    auto* list = new frmPictureList(Plat, this);
-    list->ChooseSelectedPicture = [this](const QString& path) { PictureListChoice(path); };
-    list->LeaveList = [this] { PictureListExit(); };
-    return list;
-}
-
-void frmMain::ConnectPictureHandlers()
-{
-    ConnectCommand(cmdNewPicPath, QStringLiteral("Change Picture Locations"),
-                   [this] { cmdNewPicPath_Click(); });
 }

@@ -1,4 +1,4 @@
-#include "ui/frmPictureList.h"
+#include "pictures/frmPictureList.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>

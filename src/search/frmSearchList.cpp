@@ -1,15 +1,15 @@
-#include "ui/frmSearchList.h"
+#include "search/frmSearchList.h"
 
 #include "ui/TwipsPlace.h"
-#include "ui/frmMain.h"
 
 using quorvane::PlaceInTwips;
 
-frmSearchList::frmSearchList(quorvane::Platform& platform, QWidget* parent)
+frmSearchList::frmSearchList(quorvane::Platform& platform, const quorvane::AppState& session,
+                             QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      Plat(platform), Main(qobject_cast<frmMain*>(parent))
+      Plat(platform), Session(session)
 {
     const int tpp = qMax(1, Plat.TwipsPerPixel());
     setWindowTitle(QStringLiteral("Search"));
