@@ -4,6 +4,7 @@
 
 #include "canvas/ArrowLooks.h"
 #include "canvas/CanvasCoordinates.h"
+#include "scenes/EditPanelController.h"
 #include "ui/frmMain.h"
 
 using namespace quorvane;
@@ -191,9 +192,9 @@ void frmMain::mnuarrowtext_Click()
 {
     if (SelectedIndex < 1 || SelectedIndex >= imgArrow.size())
         return;
-    OpenEditPanel({.Use = PanelUse::ArrowToolTip,
-                   .Text = imgArrow[SelectedIndex]->toolTip(),
-                   .SelectText = true});
+    Panel->Open({.Use = PanelUse::ArrowToolTip,
+                 .Text = imgArrow[SelectedIndex]->toolTip(),
+                 .SelectText = true});
 }
 
 void frmMain::cmdArrowText_Click()
@@ -205,5 +206,5 @@ void frmMain::cmdArrowText_Click()
         imgArrow[SelectedIndex]->setToolTip(text);
         s->ArrowText[SelectedIndex] = text;
     }
-    CloseEditPanel();
+    Panel->Close();
 }

@@ -164,6 +164,4 @@ void frmMain::ConnectCanvasHandlers()
         const quorvane::UndoTransaction scroll(Transactions, QString());
         hsbMovePicVert_Change();
     });
-
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }

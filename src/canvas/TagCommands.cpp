@@ -3,6 +3,7 @@
 #include <QCursor>
 
 #include "canvas/CanvasCoordinates.h"
+#include "scenes/EditPanelController.h"
 #include "ui/frmMain.h"
 
 using namespace quorvane;
@@ -80,9 +81,9 @@ void frmMain::lblTag_MouseUp(int i, Qt::MouseButton button)
 void frmMain::mnuEdit_Click()
 {
     // The present caption is not offered: the text starts empty.
-    OpenEditPanel({.Use = PanelUse::TagText,
-                   .Text = QString(),
-                   .Caption = QStringLiteral("Enter Tag Text. Tag will autosize.")});
+    Panel->Open({.Use = PanelUse::TagText,
+                 .Text = QString(),
+                 .Caption = QStringLiteral("Enter Tag Text. Tag will autosize.")});
 }
 
 void frmMain::cmdEditTag_Click()
@@ -95,7 +96,7 @@ void frmMain::cmdEditTag_Click()
         SetTagCaption(lblTag[i], text);
         s->TagVerbage[i] = text;
     }
-    CloseEditPanel();
+    Panel->Close();
     // A tag that was never dropped becomes placed where it stands.
     if (tag)
         StoreTagPosition(i);
@@ -103,9 +104,9 @@ void frmMain::cmdEditTag_Click()
 
 void frmMain::mnuTagToolTip_Click()
 {
-    OpenEditPanel({.Use = PanelUse::TagToolTip,
-                   .Text = QString(),
-                   .Caption = QStringLiteral("Enter Tool Tip Text.")});
+    Panel->Open({.Use = PanelUse::TagToolTip,
+                 .Text = QString(),
+                 .Caption = QStringLiteral("Enter Tool Tip Text.")});
 }
 
 void frmMain::cmdTagToolTip_Click()
@@ -116,7 +117,7 @@ void frmMain::cmdTagToolTip_Click()
         lblTag[SelectedIndex]->setToolTip(text);
         s->TagToolTip[SelectedIndex] = text;
     }
-    CloseEditPanel();
+    Panel->Close();
 }
 
 void frmMain::mnuDeleteTag_Click()

@@ -4,6 +4,7 @@
 #include "documents/OpenFiles.h"
 #include "documents/Paths.h"
 #include "pictures/PictureListController.h"
+#include "scenes/EditPanelController.h"
 #include "search/SearchController.h"
 #include "ui/frmMain.h"
 
@@ -23,7 +24,7 @@ void frmMain::NewFile()
 
     // 11-12: the commands stay off until the first scene is named in the
     // panel, which offers no Cancel.
-    OpenEditPanel({.Use = PanelUse::NameScene, .OfferCancel = false});
+    Panel->Open({.Use = PanelUse::NameScene, .OfferCancel = false});
     NamingNewScene = true;
     Pictures->ListWindow->PreviewSelection();
 

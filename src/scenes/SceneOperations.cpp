@@ -7,10 +7,11 @@
 #include "documents/ProjectFile.h"
 #include "model/SceneTableEdits.h"
 #include "pictures/PictureListController.h"
-#include "scenes/SceneNames.h"
-#include "session/EditorSession.h"
-#include "scenes/SceneTextsController.h"
+#include "scenes/EditPanelController.h"
 #include "scenes/SceneListController.h"
+#include "scenes/SceneNames.h"
+#include "scenes/SceneTextsController.h"
+#include "session/EditorSession.h"
 #include "ui/frmMain.h"
 
 using namespace quorvane;
@@ -40,7 +41,7 @@ void frmMain::mnuNewScene_Click()
     if (!DuplicatingScene)
         NamingNewScene = true;
     AppendingScene = true;
-    OpenEditPanel({.Use = PanelUse::NameScene, .Text = QString()});
+    Panel->Open({.Use = PanelUse::NameScene, .Text = QString()});
     Pictures->ListWindow->PreviewSelection();
     Documents[size_t(ActiveTab)].SceneIndex = CurrentSceneIndex;
 }
@@ -63,7 +64,7 @@ void frmMain::cmdSaveScene_Click()
     lstSceneNames->setCurrentRow(CurrentSceneIndex);
     txtOperatorMsg->clear();
     txtInfoRead->clear();
-    CloseEditPanel();
+    Panel->Close();
 
     if (DuplicatingScene) {
         CopyScene(*this, old, CurrentSceneIndex);
@@ -99,7 +100,7 @@ void frmMain::mnuRenameScene_Click()
     const Scene* s = CanvasScene();
     if (!s)
         return;
-    OpenEditPanel({.Use = PanelUse::RenameScene, .Text = s->SceneName, .SelectText = true});
+    Panel->Open({.Use = PanelUse::RenameScene, .Text = s->SceneName, .SelectText = true});
 }
 
 void frmMain::cmdRenameScene_Click()
@@ -118,7 +119,7 @@ void frmMain::cmdRenameScene_Click()
     const bool checked = CurrentScenes[CurrentSceneIndex].CheckBox == QLatin1String("True");
     SceneList->InsertEntry(CurrentSceneIndex, checked ? Qt::Checked : Qt::Unchecked);
     lstSceneNames->setCurrentRow(CurrentSceneIndex);
-    CloseEditPanel();
+    Panel->Close();
     SceneTexts->ShowInformation();
     lstSceneNames->setFocus();
 }

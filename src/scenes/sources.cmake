@@ -3,7 +3,7 @@ list(APPEND MODEL_SOURCES
   src/scenes/SceneNames.cpp
 )
 list(APPEND APP_SOURCES
-  src/scenes/EditPanel.cpp
+  src/scenes/EditPanelController.cpp
   src/scenes/HistoryGlue.cpp
   src/scenes/SceneListController.cpp
   src/scenes/SceneTextsController.cpp

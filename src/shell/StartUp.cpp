@@ -5,9 +5,10 @@
 
 #include "canvas/PictureFiles.h"
 #include "documents/SafeFiles.h"
+#include "scenes/EditPanelController.h"
+#include "scenes/SceneTextsController.h"
 #include "shell/WebLinksController.h"
 #include "shell/WindowLayout.h"
-#include "scenes/SceneTextsController.h"
 #include "ui/frmMain.h"
 
 using namespace quorvane;
@@ -127,9 +128,9 @@ void frmMain::RunGuardedStartStage()
     CheckProgramFolderWritable();
     SceneTexts->TakeDialogLookFromBox();
     ActiveFileName.clear();
-    // 20.7-20.8: every editing command, the scene list among them, waits for a file.
+    // Every editing command, the scene list among them, waits for a file.
     DisableEditingCommands();
-    for (QPushButton* b : PanelActionButtons())
+    for (QPushButton* b : Panel->ActionButtons())
         b->hide();
     lstSceneScreen->hide();
     txtInfoScreen->hide();

@@ -9,6 +9,7 @@
 #include "documents/RunLock.h"
 #include "documents/SwapFiles.h"
 #include "pictures/PictureListController.h"
+#include "scenes/EditPanelController.h"
 #include "scenes/SceneListController.h"
 #include "scenes/SceneTextsController.h"
 #include "search/BookletController.h"
@@ -47,8 +48,8 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
     WebLinks = std::make_unique<quorvane::WebLinksController>(
         *this, Plat, mnuGoTo, mnuDeleteURL, AppTitle,
         quorvane::WebLinksController::Hooks{
-            .OpenPanel = [this](const PanelOpening& opening) { OpenEditPanel(opening); },
-            .ClosePanel = [this] { CloseEditPanel(); }});
+            .OpenPanel = [this](const PanelOpening& opening) { Panel->Open(opening); },
+            .ClosePanel = [this] { Panel->Close(); }});
     Recent = std::make_unique<quorvane::RecentFilesController>(
         *this, mnuFile, mnuOpenTutorial, ControlledRun(),
         quorvane::RecentFilesController::Hooks{
@@ -63,14 +64,34 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
     StartTrace("menus");
     CreateControls();
     StartTrace("controls");
+    Panel = std::make_unique<quorvane::EditPanelController>(
+        *this,
+        quorvane::EditPanelController::Widgets{*frmSceneSave,
+                                               *lblSceneName,
+                                               *txtSceneSave,
+                                               *cmdCancel,
+                                               {cmdSaveScene, cmdRenameScene, cmdUpdate, cmdSearch,
+                                                cmdArrowText, cmdEditTag, cmdTagToolTip, cmdAddURL,
+                                                cmdNewPicPath}},
+        quorvane::EditPanelController::Hooks{
+            .AllowEditing = [this](bool allowed) { SetCommandAvailability(allowed, true); },
+            .EditingAllowed = [this] { return Facts.EditingAllowed; },
+            .DisableEditing = [this] { DisableEditingCommands(); },
+            .Cancelling = [this] { Search->ForgetTypedName(); },
+            .Cancelled =
+                [this] {
+                    lstSceneNames->setFocus();
+                    NamingNewScene = false;
+                    DuplicatingScene = false;
+                }});
     SceneTexts = std::make_unique<quorvane::SceneTextsController>(
         *this, Plat, Transactions, *txtOperatorMsg, *txtInfoRead,
         quorvane::SceneTextsController::Hooks{
-            .OpenPanel = [this](const PanelOpening& opening) { OpenEditPanel(opening); },
+            .OpenPanel = [this](const PanelOpening& opening) { Panel->Open(opening); },
             .PanelText = [this] { return txtSceneSave->toPlainText(); },
             .ClosePanel =
                 [this] {
-                    CloseEditPanel();
+                    Panel->Close();
                     lstSceneNames->setFocus();
                     lblSceneName->hide();
                 }});
@@ -228,7 +249,6 @@ void frmMain::ConnectHandlers()
     connect(cmdForward, &QPushButton::clicked, this, [this] { SceneList->StepHistory(true); });
     connect(tmrTimeOut, &QTimer::timeout, this, [this] { tmrTimeOut_Timer(); });
     ConnectCommand(cmdUpdate, StepName(mnuInformation), [this] { SceneTexts->StoreInformation(); });
-    connect(txtSceneSave, &QPlainTextEdit::textChanged, this, [this] { txtSceneSave_Change(); });
     // The panel's naming button ends Add New Scene, or Duplicate Scene.
     connect(cmdSaveScene, &QPushButton::clicked, this, [this] {
         const quorvane::UndoTransaction step(
@@ -250,8 +270,8 @@ void frmMain::CreateSearchAndPictures()
     Search = std::make_unique<quorvane::SearchController>(
         *this, Plat, txtSceneSave, cmdSearch, this,
         quorvane::SearchController::Hooks{
-            .OpenPanel = [this](const PanelOpening& opening) { OpenEditPanel(opening); },
-            .ClosePanel = [this] { CloseEditPanel(); },
+            .OpenPanel = [this](const PanelOpening& opening) { Panel->Open(opening); },
+            .ClosePanel = [this] { Panel->Close(); },
             .ChooseScene =
                 [this](int index) {
                     if (lstSceneNames->item(index))
@@ -279,8 +299,8 @@ void frmMain::CreateSearchAndPictures()
     Pictures = std::make_unique<quorvane::PictureListController>(
         *this, Plat, txtSceneSave, this,
         quorvane::PictureListController::Hooks{
-            .OpenPanel = [this](const PanelOpening& opening) { OpenEditPanel(opening); },
-            .ClosePanel = [this] { CloseEditPanel(); },
+            .OpenPanel = [this](const PanelOpening& opening) { Panel->Open(opening); },
+            .ClosePanel = [this] { Panel->Close(); },
             .ChoosePicture = [this](const QString& path) { return ChoosePicture(path); },
             .ArrowsWouldBeLost = [this] { return ArrowsWouldBeLost(); },
         });

@@ -44,6 +44,7 @@ class SearchController;
 class CrashCopyKeeper;
 class UndoController;
 class RunLock;
+class EditPanelController;
 class SceneListController;
 class SceneTextsController;
 class SwapFiles;
@@ -233,9 +234,6 @@ public:
     QPushButton* cmdAddURL = nullptr;
     QPushButton* cmdNewPicPath = nullptr;
     QPushButton* cmdCancel = nullptr;
-    // The panel button that Enter in the text box presses, or none.
-    QPushButton* PanelDefaultButton = nullptr;
-    void SetPanelDefaultButton(QPushButton* button);
 
     // ---- ui: timers -----------------------------------------------------------
     QTimer* Timer1 = nullptr;  // arrow blinking
@@ -370,18 +368,10 @@ public:
     // ---- scenes: edit panel ---------------------------------------------------
     using PanelUse = quorvane::PanelUse;
     using PanelOpening = quorvane::PanelOpening;
-    // Hides every action button but the use's own, which Enter presses (except
-    // while Information is edited), and disables the other commands meanwhile.
-    void OpenEditPanel(const PanelOpening& opening);
-    bool EditingBeforePanel = false;
-    void CloseEditPanel();
-    void cmdCancel_Click();
-    QList<QPushButton*> PanelActionButtons() const;
-    QPushButton* PanelActionButton(PanelUse use) const;
+    std::unique_ptr<quorvane::EditPanelController> Panel;
 
     // ---- scenes: the scene text and the information text ----------------------
     std::unique_ptr<quorvane::SceneTextsController> SceneTexts;
-    void txtSceneSave_Change();
 
     // ---- scenes: history and availability -------------------------------------
     std::optional<qint16> UpdateHistory(bool add, bool forward, bool reset,

@@ -94,7 +94,6 @@ void frmMain::CreateEditPanel()
     SetTwips(lblSceneName, 240, 120, 2775, 255);
     txtSceneSave = new QPlainTextEdit(frmSceneSave);
     txtSceneSave->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtSceneSave->installEventFilter(this);
     SetTwips(txtSceneSave, 240, 360, 2775, 2775);
 
     cmdSaveScene = PanelButton(frmSceneSave, QStringLiteral("NameScene"));
@@ -107,18 +106,11 @@ void frmMain::CreateEditPanel()
     cmdAddURL = PanelButton(frmSceneSave, QStringLiteral("Add URL"));
     cmdNewPicPath = PanelButton(frmSceneSave, QStringLiteral("New Path"));
     // The nine action buttons share one place; each use of the panel shows its own.
-    for (QPushButton* b : PanelActionButtons())
+    for (QPushButton* b : {cmdSaveScene, cmdRenameScene, cmdUpdate, cmdSearch, cmdArrowText,
+                           cmdEditTag, cmdTagToolTip, cmdAddURL, cmdNewPicPath})
         SetTwips(b, 240, 3240, 1335, 495);
     cmdCancel = PanelButton(frmSceneSave, QStringLiteral("Cancel"));
     SetTwips(cmdCancel, 1800, 3240, 1215, 495);
-    SetPanelDefaultButton(cmdSaveScene);
-}
-
-void frmMain::SetPanelDefaultButton(QPushButton* button)
-{
-    for (QPushButton* b : frmSceneSave->findChildren<QPushButton*>())
-        b->setDefault(b == button);
-    PanelDefaultButton = button;
 }
 
 void frmMain::CreateControls()
@@ -231,16 +223,6 @@ void frmMain::CreateControls()
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    // Enter in the panel's text presses the panel's default button, when it
-    // has one; otherwise it starts a new line (editing Information).
-    if (watched == txtSceneSave && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && PanelDefaultButton
-            && !PanelDefaultButton->isHidden() && PanelDefaultButton->isEnabled()) {
-            PanelDefaultButton->click();
-            return true;
-        }
-    }
     if (watched == txtOperatorMsg && event->type() == QEvent::KeyPress
         && txtOperatorMsg_KeyDown(*static_cast<QKeyEvent*>(event)))
         return true;

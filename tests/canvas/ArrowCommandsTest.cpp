@@ -293,7 +293,7 @@ private slots:
         QVERIFY(!w.frmSceneSave->isHidden());
         QVERIFY(!w.cmdArrowText->isHidden() && !w.cmdCancel->isHidden());
         QVERIFY(w.cmdSaveScene->isHidden() && w.cmdSearch->isHidden());
-        QCOMPARE(w.PanelDefaultButton, w.cmdArrowText);
+        QCOMPARE(w.Panel->DefaultButton(), w.cmdArrowText);
         QCOMPARE(w.txtSceneSave->toPlainText(), QStringLiteral("old tip"));
         QCOMPARE(w.txtSceneSave->textCursor().selectedText(), QStringLiteral("old tip"));
         QVERIFY(!w.mnuAddArrow->isEnabled());
@@ -311,7 +311,7 @@ private slots:
         QVERIFY(w.frmSceneSave->isHidden());
         QVERIFY(w.cmdArrowText->isHidden());
         QVERIFY(!w.cmdSaveScene->isHidden());
-        QCOMPARE(w.PanelDefaultButton, w.cmdSaveScene);
+        QCOMPARE(w.Panel->DefaultButton(), w.cmdSaveScene);
         QVERIFY(w.mnuAddArrow->isEnabled());
     }
 };

@@ -97,7 +97,7 @@ private slots:
         for (QPushButton* b : {w.cmdRenameScene, w.cmdSearch, w.cmdArrowText, w.cmdUpdate,
                                w.cmdAddURL, w.cmdNewPicPath, w.cmdEditTag, w.cmdTagToolTip})
             QVERIFY2(b->isHidden(), qPrintable(b->text()));
-        QCOMPARE(w.PanelDefaultButton, w.cmdSaveScene);
+        QCOMPARE(w.Panel->DefaultButton(), w.cmdSaveScene);
         QVERIFY(w.cmdTag->isEnabled() && w.mnuAddArrow->isEnabled());
     }
 };

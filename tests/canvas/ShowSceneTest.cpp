@@ -6,9 +6,9 @@
 
 #include "CanvasFixture.h"
 #include "TestRegistry.h"
-#include "scenes/SceneTextsController.h"
 #include "canvas/PictureFiles.h"
 #include "pictures/PictureListController.h"
+#include "scenes/SceneTextsController.h"
 
 using namespace quorvane;
 using namespace quorvane::test;

@@ -63,7 +63,7 @@ private slots:
         w.mnuEdit->trigger();
         QVERIFY(!w.frmSceneSave->isHidden());
         QVERIFY(!w.cmdEditTag->isHidden() && !w.cmdCancel->isHidden());
-        QCOMPARE(w.PanelDefaultButton, w.cmdEditTag);
+        QCOMPARE(w.Panel->DefaultButton(), w.cmdEditTag);
         QCOMPARE(w.txtSceneSave->toPlainText(), QString());
         QVERIFY(!w.lblSceneName->isHidden());
         QCOMPARE(w.lblSceneName->text(), QStringLiteral("Enter Tag Text. Tag will autosize."));
@@ -101,7 +101,7 @@ private slots:
         w.SelectedIndex = 1;
         w.mnuTagToolTip->trigger();
         QCOMPARE(w.lblSceneName->text(), QStringLiteral("Enter Tool Tip Text."));
-        QCOMPARE(w.PanelDefaultButton, w.cmdTagToolTip);
+        QCOMPARE(w.Panel->DefaultButton(), w.cmdTagToolTip);
         QCOMPARE(w.txtSceneSave->toPlainText(), QString());
         w.txtSceneSave->setPlainText(QStringLiteral("not this"));
         w.cmdCancel->click();

@@ -421,7 +421,7 @@ private slots:
         w.mnuChangePictureLocations->trigger();
         QCOMPARE(w.lblSceneName->text(), QStringLiteral("Enter new picture path (ex: C:\\PICS)"));
         QVERIFY(w.cmdNewPicPath->isVisibleTo(&w) && w.cmdCancel->isVisibleTo(&w));
-        QCOMPARE(w.PanelDefaultButton, w.cmdNewPicPath);
+        QCOMPARE(w.Panel->DefaultButton(), w.cmdNewPicPath);
         w.txtSceneSave->setPlainText(QStringLiteral("/moved"));
         w.cmdCancel->click();
         QCOMPARE(w.CurrentScenes[0].PicName, pic);

@@ -4,6 +4,7 @@
 
 #include "DocumentsFixture.h"
 #include "TestRegistry.h"
+#include "scenes/EditPanelController.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -38,17 +39,17 @@ private slots:
         frmMain& w = f.W();
         f.Open(f.Project("zvqs/pump.zvq", {"p0", "p1"}));
         // Another use left its button and caption showing.
-        w.OpenEditPanel({.Use = PanelUse::TagText, .Text = "typed", .Caption = "earlier caption"});
+        w.Panel->Open({.Use = PanelUse::TagText, .Text = "typed", .Caption = "earlier caption"});
         w.cmdEditTag->show();
         w.cmdSaveScene->show();
 
-        w.OpenEditPanel({.Use = use});
-        QPushButton* own = w.PanelActionButton(use);
+        w.Panel->Open({.Use = use});
+        QPushButton* own = w.Panel->ActionButton(use);
         QVERIFY(!w.frmSceneSave->isHidden());
-        for (QPushButton* b : w.PanelActionButtons())
+        for (QPushButton* b : w.Panel->ActionButtons())
             QCOMPARE(b->isHidden(), b != own);
         QVERIFY(!w.cmdCancel->isHidden());
-        QCOMPARE(w.PanelDefaultButton, enterPresses ? own : nullptr);
+        QCOMPARE(w.Panel->DefaultButton(), enterPresses ? own : nullptr);
         // Without a text of its own the panel keeps what it holds; without a
         // caption of its own it shows none.
         QCOMPARE(w.txtSceneSave->toPlainText(), QStringLiteral("typed"));
@@ -56,10 +57,10 @@ private slots:
         QVERIFY(!w.lstSceneNames->isEnabled() && !w.mnuNewScene->isEnabled());
         QVERIFY(!w.mnuOpenProject->isEnabled());
 
-        w.CloseEditPanel();
-        for (QPushButton* b : w.PanelActionButtons())
+        w.Panel->Close();
+        for (QPushButton* b : w.Panel->ActionButtons())
             QCOMPARE(b->isHidden(), b != w.cmdSaveScene);
-        QCOMPARE(w.PanelDefaultButton, w.cmdSaveScene);
+        QCOMPARE(w.Panel->DefaultButton(), w.cmdSaveScene);
         QVERIFY(w.txtSceneSave->toPlainText().isEmpty());
         QVERIFY(w.lstSceneNames->isEnabled() && w.mnuOpenProject->isEnabled());
     }
@@ -121,11 +122,11 @@ private slots:
         DocumentsFixture f;
         frmMain& w = f.W();
         f.Open(f.Project("zvqs/pump.zvq", {"p0"}));
-        w.OpenEditPanel({.Use = PanelUse::RenameScene,
-                         .Text = "p0",
-                         .Caption = "TITLE: p0",
-                         .SelectText = true,
-                         .OfferCancel = false});
+        w.Panel->Open({.Use = PanelUse::RenameScene,
+                       .Text = "p0",
+                       .Caption = "TITLE: p0",
+                       .SelectText = true,
+                       .OfferCancel = false});
         QCOMPARE(w.txtSceneSave->toPlainText(), QStringLiteral("p0"));
         QCOMPARE(w.txtSceneSave->textCursor().selectedText(), QStringLiteral("p0"));
         QVERIFY(!w.lblSceneName->isHidden());
@@ -151,7 +152,7 @@ private slots:
         DocumentsFixture f;
         frmMain& w = f.W();
         f.Open(f.Project("zvqs/pump.zvq", {"p0"}));
-        w.OpenEditPanel({.Use = PanelUse::NewPicturePath, .Caption = caption});
+        w.Panel->Open({.Use = PanelUse::NewPicturePath, .Caption = caption});
         QCOMPARE(w.lblSceneName->text(), caption);
         const int drawn = w.lblSceneName->fontMetrics().horizontalAdvance(caption);
         QCOMPARE(drawn <= w.lblSceneName->width(), fits);
@@ -160,7 +161,7 @@ private slots:
                 >= 0.7 * w.frmSceneSave->font().pointSizeF() - 0.01);
 
         // The next caption starts again from the panel's own size.
-        w.OpenEditPanel({.Use = PanelUse::RenameScene, .Caption = "TITLE: p0"});
+        w.Panel->Open({.Use = PanelUse::RenameScene, .Caption = "TITLE: p0"});
         QCOMPARE(w.lblSceneName->font().pointSizeF(), w.frmSceneSave->font().pointSizeF());
         QVERIFY(w.lblSceneName->toolTip().isEmpty());
     }
@@ -176,8 +177,74 @@ private slots:
         w.mnuEdit->trigger();
         QVERIFY(w.cmdUpdate->isHidden());
         QVERIFY(!w.cmdEditTag->isHidden());
-        QCOMPARE(w.PanelDefaultButton, w.cmdEditTag);
+        QCOMPARE(w.Panel->DefaultButton(), w.cmdEditTag);
         QCOMPARE(w.txtSceneSave->toPlainText(), QString());
+    }
+
+    // The panel's controller needs no window: a frame with its children, a
+    // bare session and hooks that record what they were asked, in order.
+    void theControllerWorksOnASessionAlone()
+    {
+        AppState session;
+        QFrame frame;
+        QLabel caption(&frame);
+        QPlainTextEdit text(&frame);
+        QPushButton cancel(&frame);
+        std::array<QPushButton*, 9> actions{};
+        for (QPushButton*& b : actions)
+            b = new QPushButton(&frame);
+        QStringList asked;
+        bool editing = false;
+        EditPanelController panel(session, {frame, caption, text, cancel, actions},
+                                  {.AllowEditing =
+                                       [&](bool allowed) {
+                                           editing = allowed;
+                                           asked << (allowed ? "allow" : "hold");
+                                       },
+                                   .EditingAllowed = [&] { return editing; },
+                                   .DisableEditing =
+                                       [&] {
+                                           editing = false;
+                                           asked << "disable";
+                                       },
+                                   .Cancelling = [&] { asked << "cancelling"; },
+                                   .Cancelled = [&] { asked << "cancelled"; }});
+        frame.show();
+        QCOMPARE(panel.DefaultButton(), actions[0]);
+
+        // Opened with no file (Add URL): Enter presses its button, and
+        // closing leaves editing off.
+        int added = 0;
+        QObject::connect(actions[size_t(PanelUse::AddURL)], &QPushButton::clicked,
+                         [&] { ++added; });
+        panel.Open({.Use = PanelUse::AddURL, .Caption = "Example"});
+        QVERIFY(!frame.isHidden() && !caption.isHidden());
+        for (size_t i = 0; i < actions.size(); ++i)
+            QCOMPARE(actions[i]->isHidden(), i != size_t(PanelUse::AddURL));
+        QTest::keyClick(&text, Qt::Key_Return);
+        QCOMPARE(added, 1);
+        panel.Close();
+        QVERIFY(frame.isHidden());
+        QCOMPARE(asked, (QStringList{"hold", "allow", "disable"}));
+        QVERIFY(!editing);
+
+        // With a file open, Information takes Enter as a new line, and
+        // Cancel gives the commands back before the list takes the focus.
+        session.OpenFilePaths = {QStringLiteral("/p/pump.zvq"), QString()};
+        editing = true;
+        asked.clear();
+        panel.Open({.Use = PanelUse::SceneInformation, .Text = "a"});
+        QCOMPARE(panel.DefaultButton(), nullptr);
+        text.moveCursor(QTextCursor::End);
+        QTest::keyClick(&text, Qt::Key_Return);
+        QCOMPARE(panel.Text(), QStringLiteral("a\n"));
+        cancel.click();
+        QVERIFY(frame.isHidden());
+        QVERIFY(panel.Text().isEmpty());
+        QCOMPARE(asked, (QStringList{"hold", "cancelling", "allow", "cancelled", "allow"}));
+        QVERIFY(editing);
+        QCOMPARE(panel.DefaultButton(), actions[0]);
+        QVERIFY(!actions[0]->isHidden());
     }
 };
 

@@ -35,7 +35,7 @@ private slots:
     {
         NameSearchFixture f;
         QVERIFY(!f.W().cmdSearch->isHidden());
-        QCOMPARE(f.W().PanelDefaultButton, f.W().cmdSearch);
+        QCOMPARE(f.W().Panel->DefaultButton(), f.W().cmdSearch);
         f.Type(Qt::Key_B);
         f.Type(Qt::Key_R);
         QCOMPARE(f.Text(), QStringLiteral("Bridge"));
