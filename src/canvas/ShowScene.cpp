@@ -78,7 +78,6 @@ void frmMain::MissingPicture()
 
 void frmMain::ShowScene()
 {
-    // 1-2
     const QScopedValueRollback showing(ShowingScene, true);
     Plat.SetBusyPointer(true);
     UnloadCanvasElements();
@@ -87,10 +86,8 @@ void frmMain::ShowScene()
             Plat.SetBusyPointer(false);
         return;
     }
-    // 4-9
     if (!ShowScenePicture())
         return;
-    // 10-11
     const int n = CanvasScene()->ArrowBound();
     CanvasScene()->SizeArrowArrays(n);
     for (int i = 1; i <= n; ++i)
@@ -99,11 +96,9 @@ void frmMain::ShowScene()
     CanvasScene()->SizeTagArrays(m);
     for (int i = 1; i <= m; ++i)
         ShowSceneTag(i);
-    // 12-16
     ApplySceneScrollState();
     SceneTexts->ShowSceneText();
     ReplaySceneZoom();
-    // 17
     if (!ClosingFile && !SwitchingTabs)
         Picture2->show();
     lstSceneNames->setFocus();

@@ -12,28 +12,23 @@ using namespace quorvane;
 
 void frmMain::NewFile()
 {
-    // 1
     if (FileTabs->count() == MaxOpenFiles) {
         Plat.MsgBox(TenFilesNewMessage(NewLine));
         return;
     }
-    // 2-6
     StartNewFileTab();
-    // 7-10
     ClearForNewFile();
 
-    // 11-12: the commands stay off until the first scene is named in the
+    // The commands stay off until the first scene is named in the
     // panel, which offers no Cancel.
     Panel->Open({.Use = PanelUse::NameScene, .OfferCancel = false});
     NamingNewScene = true;
     Pictures->ListWindow->PreviewSelection();
 
-    // 13
     RevertScenes = CurrentScenes;
     AppendingScene = false;  // the first scene named becomes scene 0
     Search->ClearSearch();
 
-    // 14-15
     OpenFile({.Kind = OpenKind::NewFile, .Path = ActiveFileName});
     txtSceneSave->setFocus();
 }

@@ -59,7 +59,7 @@ bool frmMain::OpenFile(const OpenRequest& request)
     }
     if (request.Kind == OpenKind::Project)
         Recent->RememberRecentFile(LastOpenedPath);
-    // 15: the screen-setting check.
+    // The screen-setting check.
     if (ScreenSettingMismatch(CurrentScenes, TwipsPerPixelX))
         ShowWhenStarted([this] { Plat.MsgBox(FontSettingWarning); });
     return true;
@@ -82,7 +82,7 @@ frmMain::OpenOutcome frmMain::BringFileIn(const OpenRequest& request)
         return OpenOutcome::Refused;
     };
 
-    // 2: the path.
+    // The path.
     QString path = request.Path;
     if (withDialog) {
         const std::optional<QString> chosen = AskPathToOpen();
@@ -91,7 +91,6 @@ frmMain::OpenOutcome frmMain::BringFileIn(const OpenRequest& request)
         path = *chosen;
     }
 
-    // 3
     if (!AcceptOpen(path))
         return giveUp();
     // Only an accepted open renames the active file.
@@ -110,13 +109,12 @@ frmMain::OpenOutcome frmMain::BringFileIn(const OpenRequest& request)
     if (request.Kind == OpenKind::Project && !ReadProjectToOpen(path, read))
         return giveUp();
 
-    // 4: registration.
+    // Registration.
     RegisterOpenedFile(path, request.Kind == OpenKind::NewFile);
-    // 5: a new file has nothing to read yet.
+    // A new file has nothing to read yet.
     if (request.Kind == OpenKind::NewFile)
         return OpenOutcome::Registered;
 
-    // 6
     lstSceneNames->clear();
     Search->ClearSearch();
 
@@ -188,18 +186,15 @@ void frmMain::RegisterOpenedFile(const QString& path, bool newFile)
 void frmMain::ShowOpenedFile(const ReadResult& read)
 {
     ShowDocumentScenes(read);
-    // 13
     RevertScenes = CurrentScenes;
     StoreTabSavedScenes(*this, ActiveTab);
 }
 
 void frmMain::ShowDocumentScenes(const ReadResult& read)
 {
-    // 8-9
     TakeReadScenes(read);
     if (FileTabs->count() == 1)
         FileTabs->setTabText(0, ShortTabCaption(FileNameOfPath(ActiveFileName)));
-    // 10-12
     if (EditorSession::SceneCount(*this) > 0)
         lstSceneNames->setCurrentRow(0);
     const qint16 lastRead = CurrentSceneIndex;

@@ -22,11 +22,9 @@ bool frmMain::SaveFile()
         return false;  // nothing to save without a file
     const int active = ActiveTab;
 
-    // 3
     const QString name = FileNameOfPath(ActiveFileName);
     const bool ask = ActiveFileName.isEmpty() || name.startsWith(QLatin1String("New"));
 
-    // 4-5
     if (ask) {
         switch (AskSaveName(active)) {
         case SaveNaming::Chosen:
@@ -42,7 +40,6 @@ bool frmMain::SaveFile()
         DialogFileName = ActiveFileName;
     }
 
-    // 6
     if (!DialogFileName.isEmpty() && !WriteActiveScenes())
         return SaveFailed();
     Recent->RememberRecentFile(DialogFileName);
@@ -53,7 +50,6 @@ bool frmMain::SaveFile()
         OpenFilePaths[active] = DialogFileName;
         AssignSwapName(active, DialogFileName);
     }
-    // 7-10
     if (!SwitchingTabs && !LoadingFile)
         Plat.SetBusyPointer(false);
     RevertScenes = CurrentScenes;

@@ -25,19 +25,19 @@ qint16 RoundEven16(double v)
 
 void frmMain::StartUp()
 {
-    HideViewerControls();     // 1-2
-    ResetFilesAndDefaults();  // 3-12
-    CheckScreen();            // 13-14
+    HideViewerControls();
+    ResetFilesAndDefaults();
+    CheckScreen();
     lblTag[0]->hide();
     mnuNotOnTop->setChecked(true);
     mnuOnTop->setChecked(false);
     SetDefaultArrowColor(QStringLiteral("Red"));
-    // 19: a viewer's start is never held by a box about the list.
+    // A viewer's start is never held by a box about the list.
     WebLinks->LoadWebLinkList(CommandLine.isEmpty());
-    RunGuardedStartStage();  // 20
-    ResetEmptyCanvas();      // 21-24
+    RunGuardedStartStage();
+    ResetEmptyCanvas();
 
-    // 25: a controller's command line makes this run a viewer, once: closing
+    // A controller's command line makes this run a viewer, once: closing
     // the last file in the editor that the mode key brought up keeps the editor.
     if (!CommandLine.isEmpty() && !ClosingFile)
         StartFromCommandLine(CommandLine);
@@ -63,7 +63,7 @@ void frmMain::ResetFilesAndDefaults()
 {
     const QString home = Plat.ProgramFolder();
 
-    // 3: swap files of an earlier run.
+    // Swap files of an earlier run.
     ClearStaleSwapFiles();
 
     OpenDialogFolder = home + QStringLiteral("/zvqs");
@@ -76,7 +76,7 @@ void frmMain::ResetFilesAndDefaults()
     }
     NewFileCount = 0;
 
-    // 9: back to the no-file tab strip.
+    // Back to the no-file tab strip.
     {
         const QSignalBlocker quiet(FileTabs);
         while (FileTabs->count() > 1)

@@ -20,7 +20,6 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
 {
     // What was read ahead serves this start only.
     const auto startOver = qScopeGuard([this] { ViewerReadAhead.reset(); });
-    // 1-4
     KeepEditorLayout();  // for the operator's mode key
     ViewerMode = true;
     HoldStartDialogs = true;
@@ -31,7 +30,6 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
     SetWindowTwips(std::nullopt, std::nullopt, 8730, 8700);
     setWindowTitle(QStringLiteral("Picture Quorvane"));
 
-    // 5-6
     const QStringList fields = SplitCommandLine(commandLine);
     const QString file = fields.value(0);
     StartTrace("viewer laid out");
@@ -43,7 +41,6 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
         Plat.EndProgram(FailedStartStatus);
     StartTrace("file opened, scene shown");
 
-    // 7-13
     if (fields.size() >= 2)
         ChooseSceneNamed(fields[1]);
     if (fields.size() >= 3)
@@ -58,7 +55,6 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
     if (fields.size() >= 8 && !fields[7].isEmpty())
         setWindowTitle(fields[7]);
 
-    // 14-15
     LayOutLaunchMode(fields);
     Viewer->WriteStartMarkers();
 }
