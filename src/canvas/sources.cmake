@@ -8,7 +8,6 @@ list(APPEND MODEL_SOURCES
   src/canvas/WheelSteps.cpp
 )
 list(APPEND APP_SOURCES
-  src/canvas/DefaultsMenu.cpp
   src/canvas/PictureFiles.cpp
   src/canvas/CanvasElements.cpp
   src/canvas/CanvasMouse.cpp

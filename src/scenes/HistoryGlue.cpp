@@ -12,9 +12,3 @@ std::optional<qint16> frmMain::UpdateHistory(bool add, bool forward, bool reset,
     UpdateCommands();
     return result;
 }
-
-void frmMain::mnuCheckMarkSearch_Click()
-{
-    CheckmarkSearchResults = !CheckmarkSearchResults;
-    mnuCheckMarkSearch->setChecked(CheckmarkSearchResults);
-}

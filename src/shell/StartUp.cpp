@@ -31,7 +31,7 @@ void frmMain::StartUp()
     lblTag[0]->hide();
     mnuNotOnTop->setChecked(true);
     mnuOnTop->setChecked(false);
-    SetDefaultArrowColor(QStringLiteral("Red"));
+    DefaultArrowColor = QStringLiteral("Red");
     // A viewer's start is never held by a box about the list.
     WebLinks->LoadWebLinkList(CommandLine.isEmpty());
     RunGuardedStartStage();
@@ -88,9 +88,9 @@ void frmMain::ResetFilesAndDefaults()
         ActiveTab = 0;
     }
 
-    SetDefaultArrowSize(QStringLiteral("100%"));
+    DefaultArrowSize = QStringLiteral("100%");
     CheckmarkSearchResults = true;
-    mnuCheckMarkSearch->setChecked(true);
+    UpdateCommands();
     TagOffsetX = 250;
     TagOffsetY = 120;
 }

@@ -74,10 +74,16 @@ void frmMain::RegisterMenuCommands()
         return [this, k] { SetArrowSize(quorvane::ArrowSizes[k]); };
     };
     const auto defaultSize = [this](std::size_t k) {
-        return [this, k] { SetDefaultArrowSize(QLatin1String(quorvane::ArrowSizes[k].Text)); };
+        return [this, k] {
+            DefaultArrowSize = QLatin1String(quorvane::ArrowSizes[k].Text);
+            UpdateCommands();
+        };
     };
     const auto defaultColor = [this](const char* c) {
-        return [this, c] { SetDefaultArrowColor(QLatin1String(c)); };
+        return [this, c] {
+            DefaultArrowColor = QLatin1String(c);
+            UpdateCommands();
+        };
     };
     constexpr unsigned Hidden = HiddenInViewer, Sep = SeparatorBefore, Check = Checkable;
 
@@ -251,7 +257,11 @@ void frmMain::RegisterMenuCommands()
          .Caption = "Checkmark Search Results",
          .Rule = R::EditingInEditor,
          .Flags = Check | NoStep,
-         .Run = [this] { mnuCheckMarkSearch_Click(); }},
+         .Run =
+             [this] {
+                 CheckmarkSearchResults = !CheckmarkSearchResults;
+                 UpdateCommands();
+             }},
         {.Item = &mnuClearCheckBoxes,
          .In = &mnuScenes,
          .Caption = "Clear Scene Check Boxes",

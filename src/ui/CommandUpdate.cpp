@@ -46,6 +46,18 @@ void frmMain::UpdateCommands()
         mnuLarge->setChecked(facts.Size == SizeClass::Large);
         mnuHuge->setChecked(facts.Size == SizeClass::Huge);
     }
+    // The defaults and options are the session's; their items only show them.
+    if (mnuArrowRed) {
+        mnuArrowRed->setChecked(DefaultArrowColor == QLatin1String("Red"));
+        mnuArrowGreen->setChecked(DefaultArrowColor == QLatin1String("Green"));
+        mnuArrowYellow->setChecked(DefaultArrowColor == QLatin1String("Yellow"));
+        mnuArrowBlue->setChecked(DefaultArrowColor == QLatin1String("Blue"));
+        const std::array<QAction*, ArrowSizes.size()> sizes{mnuDefault75, mnuDefault100,
+                                                            mnuDefault125, mnuDefault200};
+        for (std::size_t k = 0; k < sizes.size(); ++k)
+            sizes[k]->setChecked(DefaultArrowSize == QLatin1String(ArrowSizes[k].Text));
+        mnuCheckMarkSearch->setChecked(CheckmarkSearchResults);
+    }
     // The lists the user edits follow the same facts.
     if (WebLinks)
         WebLinks->UpdateItems(facts);

@@ -408,11 +408,6 @@ public:
     void ShowScene();
     void UnloadCanvasElements();
 
-    // ---- canvas: defaults for new arrows -------------------------------------
-    void SetDefaultArrowColor(const QString& color);
-    void SetDefaultArrowSize(const QString& size);
-    std::array<QAction*, quorvane::ArrowSizes.size()> DefaultSizeItems() const;
-
     // ---- canvas: display, arrows, tags, zoom and scrolling, reset -------------
     bool BlinkPhase = false;      // the next blink tick shows colour when true
     bool AppendingScene = false;  // the blank scene of ClearCanvas is appended
@@ -467,7 +462,6 @@ public:
     std::unique_ptr<QObject> CanvasMouse;
 
     // ---- scenes: check marks --------------------------------------------------
-    void mnuCheckMarkSearch_Click();
 
     // ---- documents: open files, tabs and swap files ---------------------------
     bool FileIsOpen() const;

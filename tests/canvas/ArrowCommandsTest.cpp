@@ -57,7 +57,14 @@ private slots:
                        .Text = "old"});
         AddArrowTo(s, {.Visible = false});
         frmMain& w = f.Show(s);
-        w.SetDefaultArrowSize(QStringLiteral("125%"));
+        w.mnuDefault125->trigger();
+        // The items show the session's default, however often they are chosen.
+        QVERIFY(w.mnuDefault125->isChecked() && !w.mnuDefault100->isChecked());
+        w.mnuArrowGreen->trigger();
+        w.mnuArrowGreen->trigger();
+        QCOMPARE(w.DefaultArrowColor, QStringLiteral("Green"));
+        QVERIFY(w.mnuArrowGreen->isChecked() && !w.mnuArrowRed->isChecked());
+        w.mnuArrowRed->trigger();
         w.SelectedIndex = 1;
         w.ArrowCommand(ArrowAction::Add);
         QCOMPARE(w.ArrowCount, qint16(3));
