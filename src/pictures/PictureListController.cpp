@@ -34,6 +34,11 @@ PictureListController::PictureListController(AppState& session, Platform& platfo
 {
 }
 
+PictureListController::~PictureListController()
+{
+    delete ListWindow.IfBuilt();
+}
+
 void PictureListController::HideList()
 {
     // A list never built is not showing.

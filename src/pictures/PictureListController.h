@@ -35,6 +35,8 @@ public:
     // `parent` carries the picture list window.
     PictureListController(AppState& session, Platform& platform, const QPlainTextEdit* panelText,
                           QWidget* parent, Hooks hooks);
+    // The controller owns its window, also when no parent does.
+    ~PictureListController();
 
     // ---- the picture list ----------------------------------------------------
     void ShowPictureList();  // modal; Manage Picture List, and a new scene's picture

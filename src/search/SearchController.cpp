@@ -76,6 +76,11 @@ SearchController::SearchController(AppState& session, Platform& platform, QPlain
     PanelText->installEventFilter(new PanelKeyUp(PanelText, *this));
 }
 
+SearchController::~SearchController()
+{
+    delete ListWindow.IfBuilt();
+}
+
 QStringList SearchController::SceneNames() const
 {
     // The names the scene list shows: a new file's first scene has none yet.

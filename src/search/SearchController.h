@@ -40,6 +40,8 @@ public:
     // `parent` carries the search window.
     SearchController(AppState& session, Platform& platform, QPlainTextEdit* panelText,
                      QPushButton* panelSearch, QWidget* parent, Hooks hooks);
+    // The controller owns its window, also when no parent does.
+    ~SearchController();
 
     // ---- Search Scene Names --------------------------------------------------
     void SearchSceneNames();  // the menu item: the panel, for a name
