@@ -67,7 +67,6 @@ struct AppState {
     bool ShowingScene = false;
     bool ReplayingZoom = false;
     bool NamingNewScene = false;
-    bool DuplicatingScene = false;
 };
 
 // A scene as start-up and New File make it: every array one element long.

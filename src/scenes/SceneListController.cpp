@@ -63,6 +63,16 @@ void SceneListController::InsertEntry(int at, Qt::CheckState mark)
     List.insertItem(at, NewEntry(Session.CurrentScenes.value(at).SceneName, mark));
 }
 
+void SceneListController::RemoveEntry(int at)
+{
+    delete List.takeItem(at);
+}
+
+void SceneListController::SelectCurrent()
+{
+    List.setCurrentRow(Session.CurrentSceneIndex);
+}
+
 void SceneListController::StoreCheckMark(int index)
 {
     if (index < 0 || index >= Session.CurrentScenes.size())

@@ -39,6 +39,9 @@ public:
     void Fill();
     // Entry `at` made anew from record `at`, with the given mark.
     void InsertEntry(int at, Qt::CheckState mark);
+    void RemoveEntry(int at);
+    // The entry of the current scene becomes the list's current one.
+    void SelectCurrent();
     // The entry's check box into its scene.
     void StoreCheckMark(int index);
     // The selected entry becomes the shown scene; button 2 (the right one)

@@ -4,9 +4,8 @@ list(APPEND MODEL_SOURCES
 )
 list(APPEND APP_SOURCES
   src/scenes/EditPanelController.cpp
-  src/scenes/HistoryGlue.cpp
+  src/scenes/SceneCommandsController.cpp
   src/scenes/SceneListController.cpp
   src/scenes/SceneTextsController.cpp
   src/scenes/TextBoxes.cpp
-  src/scenes/SceneOperations.cpp
 )

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "pictures/PictureListController.h"
+#include "scenes/SceneCommandsController.h"
 #include "scenes/SceneListController.h"
 #include "scenes/SceneTextsController.h"
 #include "search/BookletController.h"
@@ -26,13 +27,7 @@ using quorvane::CommandRule;
 
 namespace {
 
-enum RowFlag : unsigned {
-    Checkable = 1,
-    SeparatorBefore = 2,
-    HiddenInViewer = 4,
-    NoStep = 8,  // runs outside any undo transaction
-    Popup = 16,  // a menu of its own, never in the menu bar
-};
+using enum quorvane::MenuCommandFlag;
 
 // One row: a menu (NewMenu set) or an item of menu In. A menu without In
 // goes into the menu bar.
@@ -45,6 +40,8 @@ struct Row {
     unsigned Flags = 0;
     QList<QKeySequence> Keys;
     std::function<void()> Run;
+    // A controller's block of commands, put into menu In in its order.
+    std::vector<quorvane::MenuCommand> Commands;
 };
 
 QKeySequence Ctrl(int key)
@@ -168,42 +165,7 @@ void frmMain::RegisterMenuCommands()
          .Run = [this] { Pictures->ShowPictureList(); }},
 
         {.NewMenu = &mnuScenes, .Caption = "&Scenes", .Flags = Hidden},
-        {.Item = &mnuNewScene,
-         .In = &mnuScenes,
-         .Caption = "Add New &Scene",
-         .Rule = R::EditingInEditor,
-         .Run = [this] { mnuNewScene_Click(); }},
-        {.Item = &mnuRenameScene,
-         .In = &mnuScenes,
-         .Caption = "&Rename Scene",
-         .Rule = R::EditingInEditor,
-         .Run = [this] { mnuRenameScene_Click(); }},
-        {.Item = &mnuCopyScene,
-         .In = &mnuScenes,
-         .Caption = "&Duplicate Scene",
-         .Rule = R::EditingInEditor,
-         .Run = [this] { mnuCopyScene_Click(); }},
-        {.Item = &mnuDeleteScene,
-         .In = &mnuScenes,
-         .Caption = "&Delete Scene",
-         .Rule = R::EditingInEditor,
-         .Run = [this] { mnuDeleteScene_Click(); }},
-        {.Item = &mnuCopyBuffer,
-         .In = &mnuScenes,
-         .Caption = "&Copy Scene to Buffer",
-         .Rule = R::EditingInEditor,
-         .Flags = Sep,
-         .Run = [this] { mnuCopyBuffer_Click(); }},
-        {.Item = &mnuPasteBuffer,
-         .In = &mnuScenes,
-         .Caption = "&Paste Scene from Buffer",
-         .Rule = R::EditingInEditor,
-         .Run = [this] { mnuPasteBuffer_Click(); }},
-        {.Item = &mnuRevertScene,
-         .In = &mnuScenes,
-         .Caption = "Re&vert Scene",
-         .Rule = R::Editing,
-         .Run = [this] { RevertScene(); }},
+        {.In = &mnuScenes, .Commands = Scenes->MenuCommands()},
         {.Item = &mnuAddArrow,
          .In = &mnuScenes,
          .Caption = "&Add Arrow",
@@ -495,6 +457,21 @@ void frmMain::RegisterMenuCommands()
 
     for (const Row& row : rows) {
         QMenu* in = row.In ? *row.In : nullptr;
+        for (const quorvane::MenuCommand& c : row.Commands) {
+            if (c.Flags & SeparatorBefore)
+                in->addSeparator();
+            QAction* action = in->addAction(QString::fromUtf8(c.Caption));
+            action->setShortcuts(c.Keys);
+            if (c.Flags & NoStep)
+                connect(action, &QAction::triggered, this, c.Run);
+            else
+                ConnectCommand(action, c.Run);
+            Registry.push_back({.Action = action,
+                                .Rule = c.Rule,
+                                .HiddenInViewer = bool(c.Flags & HiddenInViewer)});
+        }
+        if (!row.Commands.empty())
+            continue;
         if (in && (row.Flags & SeparatorBefore))
             in->addSeparator();
         const QString caption = QString::fromUtf8(row.Caption);
@@ -521,6 +498,13 @@ void frmMain::RegisterMenuCommands()
                             .Rule = row.Rule,
                             .HiddenInViewer = bool(row.Flags & HiddenInViewer)});
     }
+    mnuNewScene = CommandItem(QStringLiteral("Add New Scene"));
+    mnuRenameScene = CommandItem(QStringLiteral("Rename Scene"));
+    mnuCopyScene = CommandItem(QStringLiteral("Duplicate Scene"));
+    mnuDeleteScene = CommandItem(QStringLiteral("Delete Scene"));
+    mnuCopyBuffer = CommandItem(QStringLiteral("Copy Scene to Buffer"));
+    mnuPasteBuffer = CommandItem(QStringLiteral("Paste Scene from Buffer"));
+    mnuRevertScene = CommandItem(QStringLiteral("Revert Scene"));
 }
 
 void frmMain::RegisterControlCommands()
@@ -552,11 +536,15 @@ void frmMain::RegisterControlCommands()
 
 QString frmMain::StepName(const QAction* item)
 {
-    QString name = item->text();
-    name.remove(QLatin1Char('&'));
-    if (name.endsWith(QLatin1String("...")))
-        name.chop(3);
-    return name.trimmed();
+    return quorvane::StepName(item->text());
+}
+
+QAction* frmMain::CommandItem(const QString& stepName) const
+{
+    for (const RegisteredCommand& c : Registry)
+        if (c.Action && StepName(c.Action) == stepName)
+            return c.Action;
+    return nullptr;
 }
 
 void frmMain::ConnectCommand(QAction* item, std::function<void()> run)

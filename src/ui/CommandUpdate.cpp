@@ -123,3 +123,16 @@ void frmMain::UpdateUndoCommands()
     Facts.CanRedo = Undo->CanRedo();
     UpdateCommands();
 }
+
+std::optional<qint16> frmMain::UpdateHistory(bool add, bool forward, bool reset,
+                                             quorvane::HistoryMode mode, int tab)
+{
+    // The model decides; the command facts carry it to the buttons.
+    quorvane::HistoryButtons buttons{History.BackWasEnabled, History.ForwardWasEnabled};
+    const auto result = quorvane::UpdateHistory(History, buttons, add, forward, reset, mode, tab,
+                                                CurrentSceneIndex);
+    Facts.HistoryBack = buttons.Back;
+    Facts.HistoryForward = buttons.Forward;
+    UpdateCommands();
+    return result;
+}

@@ -10,6 +10,7 @@
 #include "documents/SwapFiles.h"
 #include "pictures/PictureListController.h"
 #include "scenes/EditPanelController.h"
+#include "scenes/SceneCommandsController.h"
 #include "scenes/SceneListController.h"
 #include "scenes/SceneTextsController.h"
 #include "search/BookletController.h"
@@ -44,6 +45,7 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
     if (!CommandLine.isEmpty())
         ViewerReadAhead =
             std::make_unique<quorvane::StartReadAhead>(CommandLine, Plat.ProgramFolder());
+    CreateSceneCommands();
     RegisterMenuCommands();
     WebLinks = std::make_unique<quorvane::WebLinksController>(
         *this, Plat, mnuGoTo, mnuDeleteURL, AppTitle,
@@ -82,7 +84,7 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
                 [this] {
                     lstSceneNames->setFocus();
                     NamingNewScene = false;
-                    DuplicatingScene = false;
+                    Scenes->ForgetNewScene();
                 }});
     SceneTexts = std::make_unique<quorvane::SceneTextsController>(
         *this, Plat, Transactions, *txtOperatorMsg, *txtInfoRead,
@@ -250,13 +252,7 @@ void frmMain::ConnectHandlers()
     connect(tmrTimeOut, &QTimer::timeout, this, [this] { tmrTimeOut_Timer(); });
     ConnectCommand(cmdUpdate, StepName(mnuInformation), [this] { SceneTexts->StoreInformation(); });
     // The panel's naming button ends Add New Scene, or Duplicate Scene.
-    connect(cmdSaveScene, &QPushButton::clicked, this, [this] {
-        const quorvane::UndoTransaction step(
-            Transactions, StepName(DuplicatingScene ? mnuCopyScene : mnuNewScene));
-        cmdSaveScene_Click();
-    });
-    ConnectCommand(cmdRenameScene, StepName(mnuRenameScene), [this] { cmdRenameScene_Click(); });
-    ConnectCommand(cmdRevertScene, StepName(mnuRevertScene), [this] { RevertScene(); });
+    Scenes->ConnectButtons(*cmdSaveScene, *cmdRenameScene, *cmdRevertScene);
     connect(cmdDemoBack, &QPushButton::clicked, this, [this] { cmdDemoBack_Click(); });
     connect(cmdDemoForward, &QPushButton::clicked, this, [this] { cmdDemoForward_Click(); });
     ConnectCanvasHandlers();
@@ -306,6 +302,49 @@ void frmMain::CreateSearchAndPictures()
         });
     ConnectCommand(cmdNewPicPath, QStringLiteral("Change Picture Locations"),
                    [this] { Pictures->cmdNewPicPath_Click(); });
+}
+
+// Built before the menus, whose Scenes block it gives; it reaches the list,
+// canvas, texts and panel only through these.
+void frmMain::CreateSceneCommands()
+{
+    Scenes = std::make_unique<quorvane::SceneCommandsController>(
+        *this, Plat, Transactions,
+        quorvane::SceneCommandsController::Hooks{
+            .OpenPanel = [this](const PanelOpening& opening) { Panel->Open(opening); },
+            .PanelText = [this] { return Panel->Text(); },
+            .ClosePanel = [this] { Panel->Close(); },
+            .StartNewScene =
+                [this](bool append) {
+                    frmSceneSave->hide();
+                    AppendingScene = append;
+                    ClearCanvas();
+                },
+            .PreviewPictureList = [this] { Pictures->ListWindow->PreviewSelection(); },
+            .ShowPictureList = [this] { Pictures->ShowPictureList(); },
+            .ShowScene = [this] { ShowScene(); },
+            .ShowInformation = [this] { SceneTexts->ShowInformation(); },
+            .ClearTexts =
+                [this] {
+                    txtOperatorMsg->clear();
+                    txtInfoRead->clear();
+                },
+            .InsertEntry = [this](int at,
+                                  Qt::CheckState mark) { SceneList->InsertEntry(at, mark); },
+            .RemoveEntry = [this](int at) { SceneList->RemoveEntry(at); },
+            .SelectCurrent = [this] { SceneList->SelectCurrent(); },
+            .FocusList = [this] { lstSceneNames->setFocus(); },
+            .AddToHistory =
+                [this] { UpdateHistory(true, false, false, quorvane::HistoryMode::Active, 0); },
+            .ResetHistory =
+                [this] { UpdateHistory(false, false, true, quorvane::HistoryMode::Active, 0); },
+            .CloseFile = [this] { CloseFile(); },
+            .FocusViewerOK =
+                [this] {
+                    if (cmdOK->isVisible())
+                        cmdOK->setFocus();
+                },
+        });
 }
 
 // The viewer session reaches the window only through these.

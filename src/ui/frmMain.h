@@ -45,6 +45,7 @@ class CrashCopyKeeper;
 class UndoController;
 class RunLock;
 class EditPanelController;
+class SceneCommandsController;
 class SceneListController;
 class SceneTextsController;
 class SwapFiles;
@@ -340,19 +341,8 @@ public:
     // ---- scenes: the scene list, its check marks and Back and Forward -----------
     std::unique_ptr<quorvane::SceneListController> SceneList;
 
-    // ---- scenes: scene operations and check marks ------------------------------
-    bool PastingIntoNewScene = false;  // the paste of NameScene asks nothing
-    QStringList SceneNamesInTable() const;
-    bool SceneBufferIsEmpty() const;
-    void mnuNewScene_Click();
-    void cmdSaveScene_Click();
-    void mnuRenameScene_Click();
-    void cmdRenameScene_Click();
-    void mnuCopyScene_Click();
-    void mnuDeleteScene_Click();
-    void mnuCopyBuffer_Click();
-    void mnuPasteBuffer_Click();
-    void RevertScene();
+    // ---- scenes: the commands that change the set of scenes ---------------------
+    std::unique_ptr<quorvane::SceneCommandsController> Scenes;
 
     // ---- pictures: the picture list and Change Picture Locations ----------------
     // The picture list window is built on first use: a controller's viewer
@@ -519,6 +509,7 @@ public:
     // on first use.
     std::unique_ptr<quorvane::SearchController> Search;
     void CreateSearchAndPictures();
+    void CreateSceneCommands();
     // File > Export Booklet (PDF), drawn from the active document's records.
     std::unique_ptr<quorvane::BookletController> Booklet;
 
@@ -532,6 +523,8 @@ public:
     void ConnectCommand(QAbstractButton* button, const QString& stepName,
                         std::function<void()> run);
     static QString StepName(const QAction* item);
+    // The registered menu item whose step (caption without access key) is this.
+    QAction* CommandItem(const QString& stepName) const;
     void UpdateUndoCommands();
 
     // ---- shell: a desktop program's habits ------------------------------------

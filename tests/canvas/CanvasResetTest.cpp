@@ -85,12 +85,11 @@ private slots:
         CanvasFixture f;
         frmMain& w = f.Show(f.PictureScene());
         w.NamingNewScene = true;
-        w.DuplicatingScene = true;
         w.mnuEdit_Click();
         w.txtSceneSave->setPlainText(QStringLiteral("typed"));
         w.cmdCancel->click();
         QVERIFY(w.frmSceneSave->isHidden());
-        QVERIFY(!w.NamingNewScene && !w.DuplicatingScene);
+        QVERIFY(!w.NamingNewScene);
         QVERIFY(w.lblSceneName->isHidden());
         QCOMPARE(w.txtSceneSave->toPlainText(), QString());
         QVERIFY(!w.cmdSaveScene->isHidden() && !w.cmdCancel->isHidden());

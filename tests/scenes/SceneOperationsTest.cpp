@@ -4,6 +4,8 @@
 #include "DocumentsFixture.h"
 #include "TestRegistry.h"
 #include "pictures/frmPictureList.h"
+#include "scenes/SceneCommandsController.h"
+#include "undo/UndoTransaction.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -157,7 +159,7 @@ private slots:
         expected.SceneName = QStringLiteral("Main valve copy");
         expected.SceneText.clear();
         QCOMPARE(w.CurrentScenes[4], expected);
-        QVERIFY(!w.DuplicatingScene);
+        QVERIFY(!w.Scenes->Duplicating());
         f.CheckInStep();
 
         // Copy it, paste it over p1 of the other tab: p1 keeps name and mark.
@@ -308,7 +310,7 @@ private slots:
         QCOMPARE(f.ListNames(), list);
         QCOMPARE(w.History.HistoryScenes, history.HistoryScenes);
         QCOMPARE(w.History.HistoryPosition, history.HistoryPosition);
-        QVERIFY(!w.DuplicatingScene && !w.NamingNewScene);
+        QVERIFY(!w.Scenes->Duplicating() && !w.NamingNewScene);
         QVERIFY(w.mnuNewScene->isEnabled());
         // The next scene added is an ordinary one, not a leftover copy.
         f.AddScene(QStringLiteral("s3"));
@@ -558,7 +560,7 @@ private slots:
             f.Choose(random.bounded(n));
             switch (random.bounded(5)) {
             case 0: {
-                const bool fromBuffer = !w.SceneBufferIsEmpty();
+                const bool fromBuffer = !w.Scenes->BufferIsEmpty();
                 if (fromBuffer)
                     f.Plat.Answers = {Answer::Yes};  // a new scene from the buffer
                 f.AddScene(QStringLiteral("r%1").arg(named++), !fromBuffer);
@@ -580,7 +582,7 @@ private slots:
                 }
                 break;
             default:
-                if (!w.SceneBufferIsEmpty())
+                if (!w.Scenes->BufferIsEmpty())
                     f.Plat.Answers = {Answer::No};  // a fresh scene after all
                 f.AddScene(QStringLiteral("r%1").arg(named++));
                 break;
@@ -595,6 +597,139 @@ private slots:
             }
         }
         QVERIFY(f.Plat.Messages.count(RulesMessage) == 0);
+    }
+    // The scene commands need no window: a session, the Platform and hooks
+    // that stand in for the panel, the list and the canvas.
+    void theControllerWorksOnASessionAlone()
+    {
+        TestFolder folder;
+        ScriptedPlatform plat(folder.Path());
+        AppState session;
+        session.OpenFilePaths = {QStringLiteral("/p/pump.zvq"), QString()};
+        session.DialogFileName = QStringLiteral("/p/pump.zvq");
+        session.CurrentScenes = SceneTable(3, Scene{});
+        for (int i = 0; i < 3; ++i) {
+            session.CurrentScenes[i].SceneName = QStringLiteral("s%1").arg(i);
+            session.CurrentScenes[i].PicName = QStringLiteral("p%1.jpg").arg(i);
+        }
+        session.CurrentScenes[1].SceneText = QStringLiteral("read this");
+        session.CurrentScenes[1].CheckBox = QStringLiteral("True");
+        session.Documents[0].Saved = session.CurrentScenes;
+        session.CurrentSceneIndex = 1;
+        QStringList steps, asked;
+        UndoTransactions transactions([] {}, [&](const QString& name) { steps << name; });
+        QString panelText;
+        const auto note = [&](const QString& what) { return [&asked, what] { asked << what; }; };
+        SceneCommandsController scenes(
+            session, plat, transactions,
+            {.OpenPanel =
+                 [&](const PanelOpening& o) {
+                     asked << QStringLiteral("panel %1").arg(int(o.Use));
+                 },
+             .PanelText = [&] { return panelText; },
+             .ClosePanel = note(QStringLiteral("close panel")),
+             // As the canvas does: a blank record named from the panel.
+             .StartNewScene =
+                 [&](bool append) {
+                     session.CurrentSceneIndex =
+                         append ? qint16(session.CurrentScenes.size()) : qint16(0);
+                     session.CurrentScenes.resize(session.CurrentSceneIndex + 1);
+                     session.CurrentScenes[session.CurrentSceneIndex] = Scene{};
+                     session.CurrentScenes[session.CurrentSceneIndex].SceneName = panelText;
+                 },
+             .PreviewPictureList = note(QStringLiteral("preview")),
+             .ShowPictureList = note(QStringLiteral("picture list")),
+             .ShowScene = note(QStringLiteral("show")),
+             .ShowInformation = [] {},
+             .ClearTexts = [] {},
+             .InsertEntry =
+                 [&](int at, Qt::CheckState mark) {
+                     asked << QStringLiteral("insert %1 %2").arg(at).arg(int(mark));
+                 },
+             .RemoveEntry = [&](int at) { asked << QStringLiteral("remove %1").arg(at); },
+             .SelectCurrent = [] {},
+             .FocusList = [] {},
+             .AddToHistory = note(QStringLiteral("history")),
+             .ResetHistory = note(QStringLiteral("history anew")),
+             .CloseFile = note(QStringLiteral("close file")),
+             .FocusViewerOK = [] {}});
+
+        // The Scenes menu's block, in order, with the rules that enable it.
+        QStringList captions;
+        for (const MenuCommand& c : scenes.MenuCommands())
+            captions << StepName(QString::fromUtf8(c.Caption));
+        QCOMPARE(captions,
+                 (QStringList{"Add New Scene", "Rename Scene", "Duplicate Scene", "Delete Scene",
+                              "Copy Scene to Buffer", "Paste Scene from Buffer", "Revert Scene"}));
+        QCOMPARE(scenes.MenuCommands().back().Rule, CommandRule::Editing);
+
+        // Duplicate: a name the rules refuse is said and changes nothing; a
+        // good one appends a copy without the scene text.
+        QPushButton name, rename, revert;
+        scenes.ConnectButtons(name, rename, revert);
+        scenes.Duplicate();
+        QVERIFY(scenes.Duplicating());
+        panelText = QStringLiteral("s0");
+        name.click();
+        QCOMPARE(plat.Messages.size(), 1);
+        QCOMPARE(session.CurrentScenes.size(), 3);
+        panelText = QStringLiteral("s1 copy");
+        name.click();
+        QCOMPARE(session.CurrentScenes.size(), 4);
+        QCOMPARE(session.CurrentSceneIndex, qint16(3));
+        Scene expected = session.CurrentScenes[1];
+        expected.SceneName = QStringLiteral("s1 copy");
+        expected.SceneText.clear();
+        QCOMPARE(session.CurrentScenes[3], expected);
+        QVERIFY(!scenes.Duplicating());
+        QCOMPARE(steps.last(), QStringLiteral("Duplicate Scene"));
+        QVERIFY(asked.contains(QStringLiteral("insert 3 0")));
+        QVERIFY(!asked.contains(QStringLiteral("picture list")));  // a copy keeps its picture
+
+        // Rename keeps the mark the file holds.
+        asked.clear();
+        session.CurrentSceneIndex = 1;
+        scenes.RenameCommand();
+        panelText = QStringLiteral("valve");
+        rename.click();
+        QCOMPARE(session.CurrentScenes[1].SceneName, QStringLiteral("valve"));
+        QCOMPARE(asked, (QStringList{QStringLiteral("panel %1").arg(int(PanelUse::RenameScene)),
+                                     "remove 1", "insert 1 2", "close panel"}));
+        QCOMPARE(steps.last(), QStringLiteral("Rename Scene"));
+
+        // Delete asks, and the saved copy follows; the only scene left closes
+        // the file instead.
+        asked.clear();
+        plat.Answers = {Platform::Answer::Ok};
+        scenes.Delete();
+        QCOMPARE(plat.Messages.last(), QStringLiteral("Delete the scene titled: 'valve'?"));
+        QCOMPARE(session.CurrentScenes.size(), 3);
+        QCOMPARE(session.Documents[0].Saved.size(), 2);
+        QCOMPARE(asked, (QStringList{"remove 1", "show", "history anew"}));
+        session.CurrentScenes.resize(1);
+        session.CurrentSceneIndex = 0;
+        plat.Answers = {Platform::Answer::Ok};
+        scenes.Delete();
+        QCOMPARE(asked.last(), QStringLiteral("close file"));
+
+        // A new file's first scene is never appended and asks for a picture.
+        asked.clear();
+        session.CurrentScenes = SceneTable(1, Scene{});
+        session.Documents[0].FirstSceneUnnamed = true;
+        session.Documents[0].Saved.clear();
+        scenes.AskNewScene({.Append = false, .OfferCancel = false});
+        panelText = QStringLiteral("first");
+        name.click();
+        QCOMPARE(session.CurrentScenes.size(), 1);
+        QCOMPARE(session.CurrentScenes[0].SceneName, QStringLiteral("first"));
+        QVERIFY(!session.Documents[0].FirstSceneUnnamed);
+        QVERIFY(asked.contains(QStringLiteral("picture list")));
+        QCOMPARE(steps.last(), QStringLiteral("Add New Scene"));
+
+        // Revert of a scene never saved says so.
+        revert.click();
+        QCOMPARE(plat.Messages.last(),
+                 QStringLiteral("This scene has not been previously saved. Cannot Revert."));
     }
 };
 

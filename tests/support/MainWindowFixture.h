@@ -5,6 +5,7 @@
 #include "ScriptedPlatform.h"
 #include "TestFolder.h"
 #include "scenes/EditPanelController.h"
+#include "scenes/SceneCommandsController.h"
 #include "scenes/SceneListController.h"
 #include "scenes/SceneTextsController.h"
 #include "ui/frmMain.h"
