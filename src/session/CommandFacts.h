@@ -27,6 +27,8 @@ struct CommandFacts {
     bool CanUndo = false;
     bool CanRedo = false;
     std::optional<SizeClass> Size;
+    // Window > Order: the window stays above others.
+    bool OnTop = false;
     // Huge needs a wide screen; a narrow one never offers it.
     bool HugeOffered = true;
 

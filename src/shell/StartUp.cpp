@@ -9,6 +9,7 @@
 #include "scenes/SceneTextsController.h"
 #include "shell/WebLinksController.h"
 #include "shell/WindowLayout.h"
+#include "shell/WindowPlacementController.h"
 #include "ui/frmMain.h"
 
 using namespace quorvane;
@@ -29,8 +30,7 @@ void frmMain::StartUp()
     ResetFilesAndDefaults();
     CheckScreen();
     lblTag[0]->hide();
-    mnuNotOnTop->setChecked(true);
-    mnuOnTop->setChecked(false);
+    Facts.OnTop = false;
     DefaultArrowColor = QStringLiteral("Red");
     // A viewer's start is never held by a box about the list.
     WebLinks->LoadWebLinkList(CommandLine.isEmpty());
@@ -116,7 +116,7 @@ void frmMain::RunGuardedStartStage()
     UpdateHistory(false, false, true, HistoryMode::Active, 0);
     if (!ClosingFile) {
         SetWindowTwips(std::nullopt, std::nullopt, 11460, 8800);
-        ArrangeWindow(false);
+        Placement->Arrange(false);
     }
     if (!ReadRegularFile(Plat.ProgramFolder() + QStringLiteral("/arrows/red right arrow.ico"),
                          MaxPictureBytes)

@@ -8,7 +8,7 @@ list(APPEND MODEL_SOURCES
 )
 list(APPEND APP_SOURCES
   src/shell/StartUp.cpp
-  src/shell/WindowPlacement.cpp
+  src/shell/WindowPlacementController.cpp
   src/shell/Shutdown.cpp
   src/shell/WebLinksController.cpp
   src/shell/ProgramFolderWritable.cpp

@@ -45,6 +45,8 @@ void frmMain::UpdateCommands()
         mnuSmall->setChecked(facts.Size == SizeClass::Small);
         mnuLarge->setChecked(facts.Size == SizeClass::Large);
         mnuHuge->setChecked(facts.Size == SizeClass::Huge);
+        mnuOnTop->setChecked(facts.OnTop);
+        mnuNotOnTop->setChecked(!facts.OnTop);
     }
     // The defaults and options are the session's; their items only show them.
     if (mnuArrowRed) {

@@ -19,6 +19,7 @@
 #include "shell/FileDropController.h"
 #include "shell/RecentFilesController.h"
 #include "shell/WebLinksController.h"
+#include "shell/WindowPlacementController.h"
 #include "undo/UndoController.h"
 #include "viewer/StartReadAhead.h"
 #include "viewer/StartTrace.h"
@@ -65,6 +66,7 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
             .ChoosePicture = [this](const QString& path) { Pictures->TakeDroppedPicture(path); }});
     StartTrace("menus");
     CreateControls();
+    CreateWindowPlacement();
     StartTrace("controls");
     Panel = std::make_unique<quorvane::EditPanelController>(
         *this,
@@ -232,7 +234,7 @@ void frmMain::closeEvent(QCloseEvent* event)
 
 void frmMain::ConnectHandlers()
 {
-    connect(cmdWindowSize, &QPushButton::clicked, this, [this] { cmdWindowSize_Click(); });
+    connect(cmdWindowSize, &QPushButton::clicked, this, [this] { Placement->StepSize(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(Timer3, &QTimer::timeout, this, [this] { Timer3_Timer(); });
     connect(Timer4, &QTimer::timeout, this, [this] { Timer4_Timer(); });
@@ -342,6 +344,54 @@ void frmMain::CreateSceneCommands()
             .FocusViewerOK =
                 [this] {
                     if (cmdOK->isVisible())
+                        cmdOK->setFocus();
+                },
+        });
+}
+
+// Size, place and order reach the controls through the twips geometry.
+void frmMain::CreateWindowPlacement()
+{
+    const QHash<QString, QWidget*> controls = {
+        {QStringLiteral("Picture1"), Picture1},
+        {QStringLiteral("Picture2"), Picture2},
+        {QStringLiteral("hsbMovePicHoriz"), hsbMovePicHoriz},
+        {QStringLiteral("hsbMovePicVert"), hsbMovePicVert},
+        {QStringLiteral("txtOperatorMsg"), txtOperatorMsg},
+        {QStringLiteral("txtOperatorScreen"), txtOperatorScreen},
+        {QStringLiteral("txtTimeOut"), txtTimeOut},
+        {QStringLiteral("lblScenes"), lblScenes},
+        {QStringLiteral("lblCount"), lblCount},
+        {QStringLiteral("lstSceneNames"), lstSceneNames},
+        {QStringLiteral("lstSceneScreen"), lstSceneScreen},
+        {QStringLiteral("lblinfo"), lblinfo},
+        {QStringLiteral("txtInfoRead"), txtInfoRead},
+        {QStringLiteral("txtInfoScreen"), txtInfoScreen},
+        {QStringLiteral("frmSceneSave"), frmSceneSave},
+        {QStringLiteral("FileTabs"), FileTabs},
+        {QStringLiteral("cmdDemoBack"), cmdDemoBack},
+        {QStringLiteral("cmdDemoForward"), cmdDemoForward},
+    };
+    Placement = std::make_unique<quorvane::WindowPlacementController>(
+        *this, Plat, Facts, *this, controls,
+        quorvane::WindowPlacementController::Hooks{
+            .PlaceControl =
+                [this](QWidget* control, std::optional<double> left, std::optional<double> top,
+                       std::optional<double> width, std::optional<double> height) {
+                    SetTwips(control, left, top, width, height);
+                },
+            .PlaceWindow =
+                [this](std::optional<double> left, std::optional<double> top,
+                       std::optional<double> width,
+                       std::optional<double> height) { SetWindowTwips(left, top, width, height); },
+            .WindowSize =
+                [this] {
+                    return quorvane::TwipsSize{WindowWidth, WindowHeight};
+                },
+            .FactsChanged = [this] { UpdateCommands(); },
+            .FocusViewerOK =
+                [this] {
+                    if (!cmdOK->isHidden())
                         cmdOK->setFocus();
                 },
         });

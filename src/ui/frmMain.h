@@ -53,6 +53,7 @@ class UnsavedLook;
 class FileDropController;
 class RecentFilesController;
 class WebLinksController;
+class WindowPlacementController;
 }  // namespace quorvane
 class QKeyEvent;
 struct ModeLayout;
@@ -267,24 +268,7 @@ public:
     std::unique_ptr<quorvane::WebLinksController> WebLinks;
 
     // ---- shell: window size, position and order -------------------------------
-    void ArrangeWindow(bool small);
-    void mnuHuge_Click();
-    void mnuLarge_Click() { ArrangeWindow(false); }
-    void mnuSmall_Click() { ArrangeWindow(true); }
-    void CenterWindow();
-    void cmdWindowSize_Click();
-    void mnuUpperLeft_Click();
-    void mnuUpperRight_Click();
-    void mnuLowerLeft_Click();
-    void mnuLowerRight_Click();
-    void mnuOnTop_Click();
-    void mnuNotOnTop_Click();
-    void PlaceInCorner(quorvane::Corner corner);
-    void MarkSizeClass(quorvane::SizeClass c);
-    std::optional<quorvane::SizeClass> MarkedSizeClass() const;
-    QWidget* LayoutControl(const QString& name) const;
-    // Lays out the rows named in `only` (or, with except, all other rows).
-    void ApplyLayoutRows(quorvane::SizeClass c, const QStringList& only, bool except);
+    std::unique_ptr<quorvane::WindowPlacementController> Placement;
 
     // ---- shell: shutdown ------------------------------------------------------
     void mnuExit_Click();
@@ -510,6 +494,7 @@ public:
     std::unique_ptr<quorvane::SearchController> Search;
     void CreateSearchAndPictures();
     void CreateSceneCommands();
+    void CreateWindowPlacement();
     // File > Export Booklet (PDF), drawn from the active document's records.
     std::unique_ptr<quorvane::BookletController> Booklet;
 

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
+#include "shell/WindowPlacementController.h"
 #include "ui/frmMain.h"
 #include "viewer/ModeSwitch.h"
 #include "viewer/ViewerSession.h"
@@ -20,7 +21,7 @@ std::shared_ptr<ModeLayout> frmMain::CaptureModeLayout() const
     for (QPushButton* b : Picture1->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
         widgets << b;
     for (const LayoutRow& row : LayoutTable())
-        widgets << LayoutControl(row.Control);
+        widgets << Placement->Control(row.Control);
     for (QWidget* w : widgets)
         layout->Controls << ModeLayout::Control{w, TwipsOf(w), w->isHidden()};
     QList<QAction*> menus = menuBar()->actions();
@@ -36,7 +37,7 @@ std::shared_ptr<ModeLayout> frmMain::CaptureModeLayout() const
     layout->Top = WindowTop;
     layout->Width = WindowWidth;
     layout->Height = WindowHeight;
-    layout->Class = MarkedSizeClass();
+    layout->Class = Placement->MarkedSizeClass();
     layout->Title = windowTitle();
     return layout;
 }
@@ -54,7 +55,7 @@ void frmMain::RestoreModeLayout(const ModeLayout& layout)
     txtOperatorMsg->setReadOnly(layout.OperatorMsgReadOnly);
     cmdOK->setDefault(layout.OkDefault);
     if (layout.Class)
-        MarkSizeClass(*layout.Class);
+        Placement->MarkSizeClass(*layout.Class);
     SetWindowTwips(layout.Left, layout.Top, layout.Width, layout.Height);
     setWindowTitle(layout.Title);
 }
@@ -117,10 +118,10 @@ void frmMain::EnterViewerMode()
         for (QPushButton* b : {cmdDemoBack, cmdDemoForward, cmdSceneSearch})
             b->hide();
         const ViewerSize size =
-            ViewerWindowSize(MarkedSizeClass().value_or(SizeClass::Large), false);
+            ViewerWindowSize(Placement->MarkedSizeClass().value_or(SizeClass::Large), false);
         if (size.Window)
             SetWindowTwips(std::nullopt, std::nullopt, size.Window->Width, size.Window->Height);
-        CenterWindow();
+        Placement->Center();
         cmdOK->setDefault(true);
     }
     if (!cmdOK->isHidden())

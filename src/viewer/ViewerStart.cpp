@@ -5,8 +5,9 @@
 #include <QShortcut>
 
 #include "documents/Paths.h"
-#include "session/EditorSession.h"
 #include "scenes/SceneListController.h"
+#include "session/EditorSession.h"
+#include "shell/WindowPlacementController.h"
 #include "ui/frmMain.h"
 #include "viewer/CommandLine.h"
 #include "viewer/DemoKeys.h"
@@ -26,7 +27,7 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
     // The viewer's tool bar and hidden menus, also when no file opens.
     SetCommandAvailability(true, true);
     FileTabs->hide();
-    ArrangeWindow(false);
+    Placement->Arrange(false);
     SetWindowTwips(std::nullopt, std::nullopt, 8730, 8700);
     setWindowTitle(QStringLiteral("Picture Quorvane"));
 
@@ -46,7 +47,7 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
     if (fields.size() >= 3)
         ApplyViewerSize(fields);
     if (IsKeyword(fields, 3, "ONTOP"))
-        mnuOnTop_Click();
+        Placement->SetOnTop(true);
     HideForCorner(fields);
     if (fields.size() >= 6)
         TakeTimeOutField(fields[5]);
@@ -72,13 +73,13 @@ void frmMain::ChooseSceneNamed(const QString& name)
 void frmMain::ApplyViewerSize(const QStringList& fields)
 {
     if (IsKeyword(fields, 2, "SMALL")) {
-        ArrangeWindow(true);
+        Placement->Arrange(true);
         SetWindowTwips(std::nullopt, std::nullopt, 6450, 6600);
     } else if (IsKeyword(fields, 2, "HUGE")) {
-        mnuHuge_Click();
+        Placement->ArrangeHuge();
         SetWindowTwips(std::nullopt, std::nullopt, 12300, 10350);
     } else {
-        ArrangeWindow(false);
+        Placement->Arrange(false);
         SetWindowTwips(std::nullopt, std::nullopt, 8730, 8350);
     }
 }
@@ -181,7 +182,7 @@ void frmMain::ApplyStartPlacement()
         if (*c.flag) {
             StartHidden = false;
             show();
-            PlaceInCorner(c.corner);
+            Placement->PlaceInCorner(c.corner);
             *c.flag = false;
         }
     }

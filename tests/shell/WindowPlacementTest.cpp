@@ -3,6 +3,7 @@
 
 #include "MainWindowFixture.h"
 #include "TestRegistry.h"
+#include "shell/WindowPlacementController.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -123,7 +124,7 @@ private slots:
         frmMain& w = f.Start();
         w.ViewerMode = true;
         w.cmdOK->show();
-        w.cmdWindowSize_Click();
+        w.Placement->StepSize();
         QVERIFY(w.mnuHuge->isChecked());
         QCOMPARE(w.WindowWidth, 12300.0);
         QCOMPARE(w.WindowHeight, 10350.0);
@@ -131,10 +132,10 @@ private slots:
         QCOMPARE(w.WindowTop, 585.0);
         QCOMPARE(w.TwipsOf(w.cmdDemoBack).topLeft(), QPointF(2400, 0));
         QCOMPARE(w.TwipsOf(w.cmdDemoForward).topLeft(), QPointF(2895, 0));
-        w.cmdWindowSize_Click();
+        w.Placement->StepSize();
         QCOMPARE(w.WindowWidth, 6450.0);
         QCOMPARE(w.WindowHeight, 6600.0);
-        w.cmdWindowSize_Click();
+        w.Placement->StepSize();
         QCOMPARE(w.WindowWidth, 8730.0);
         QCOMPARE(w.WindowHeight, 8350.0);
     }
@@ -145,11 +146,11 @@ private slots:
         frmMain& w = f.Start();
         w.ViewerMode = true;
         w.LaunchMode = QStringLiteral("locator");
-        w.cmdWindowSize_Click();
+        w.Placement->StepSize();
         QCOMPARE(w.WindowWidth, 15000.0);
         QCOMPARE(w.WindowHeight, 9300.0);
         QCOMPARE(w.TwipsOf(w.lstSceneNames).height(), 8400.0);
-        w.cmdWindowSize_Click();
+        w.Placement->StepSize();
         QCOMPARE(w.WindowWidth, 9150.0);
         QCOMPARE(w.WindowHeight, 5450.0);
         QCOMPARE(w.TwipsOf(w.lstSceneNames).height(), 4553.0);
@@ -178,6 +179,84 @@ private slots:
         w.mnuNotOnTop->trigger();
         QVERIFY(!w.mnuOnTop->isChecked() && w.mnuNotOnTop->isChecked());
         QCOMPARE(f.Plat.TopmostCalls, (QList<bool>{true, false}));
+    }
+    // Size, place and order need no window: the session, the facts and the
+    // controls the layout table names, placed through recording hooks.
+    void theControllerWorksOnASessionAlone()
+    {
+        TestFolder folder;
+        ScriptedPlatform plat(folder.Path());
+        AppState session;
+        CommandFacts facts;
+        QWidget window;
+        std::vector<std::unique_ptr<QWidget>> owned;
+        QHash<QString, QWidget*> controls;
+        QHash<QWidget*, QString> names;
+        for (const LayoutRow& row : LayoutTable()) {
+            if (controls.contains(row.Control))
+                continue;
+            owned.push_back(std::make_unique<QWidget>());
+            controls.insert(row.Control, owned.back().get());
+            names.insert(owned.back().get(), row.Control);
+        }
+        QHash<QString, QRectF> placed;
+        TwipsSize size{11460, 8800};
+        TwipsPoint at;
+        int factsChanged = 0;
+        WindowPlacementController placement(
+            session, plat, facts, window, controls,
+            {.PlaceControl =
+                 [&](QWidget* c, std::optional<double> l, std::optional<double> t,
+                     std::optional<double> w, std::optional<double> h) {
+                     QVERIFY(c);
+                     QRectF& r = placed[names.value(c)];
+                     r = QRectF(l.value_or(r.left()), t.value_or(r.top()), w.value_or(r.width()),
+                                h.value_or(r.height()));
+                 },
+             .PlaceWindow =
+                 [&](std::optional<double> l, std::optional<double> t, std::optional<double> w,
+                     std::optional<double> h) {
+                     at = {l.value_or(at.Left), t.value_or(at.Top)};
+                     size = {w.value_or(size.Width), h.value_or(size.Height)};
+                 },
+             .WindowSize = [&] { return size; },
+             .FactsChanged = [&] { ++factsChanged; },
+             .FocusViewerOK = [] {}});
+
+        // Small: the class is a fact, the picture area follows, every row is
+        // laid out and the window is centred on the screen.
+        placement.Arrange(true);
+        QCOMPARE(facts.Size, std::optional<SizeClass>(SizeClass::Small));
+        QVERIFY(factsChanged > 0);
+        QCOMPARE(session.PictureAreaWidth, qint16(PictureArea(SizeClass::Small).Width));
+        QCOMPARE(placed.size(), controls.size());
+        const QSize screen = plat.ScreenTwips();
+        QCOMPARE(at, CenteredPlace({double(screen.width()), double(screen.height())}, size));
+
+        // The button steps Small to Large to Huge.
+        placement.StepSize();
+        QCOMPARE(facts.Size, std::optional<SizeClass>(SizeClass::Large));
+        placement.StepSize();
+        QCOMPARE(facts.Size, std::optional<SizeClass>(SizeClass::Huge));
+        QCOMPARE(size, HugeWindowSize(false));
+
+        // Closing the last file keeps the window where it is.
+        placement.Arrange(false);
+        session.ClosingFile = true;
+        placement.PlaceInCorner(Corner::UpperLeft);
+        QCOMPARE(at, (TwipsPoint{0, 0}));
+        placement.Center();
+        QCOMPARE(at, (TwipsPoint{0, 0}));
+        session.ClosingFile = false;
+        placement.Center();
+        QCOMPARE(at, (TwipsPoint{1950, 1360}));
+
+        // The order is asked of the desktop and marked in the facts.
+        placement.SetOnTop(true);
+        QVERIFY(facts.OnTop);
+        placement.SetOnTop(false);
+        QVERIFY(!facts.OnTop);
+        QCOMPARE(plat.TopmostCalls, (QList<bool>{true, false}));
     }
 };
 

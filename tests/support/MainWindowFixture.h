@@ -8,6 +8,7 @@
 #include "scenes/SceneCommandsController.h"
 #include "scenes/SceneListController.h"
 #include "scenes/SceneTextsController.h"
+#include "shell/WindowPlacementController.h"
 #include "ui/frmMain.h"
 #include "undo/UndoController.h"
 
