@@ -31,7 +31,7 @@ frmMain& Window()
         auto* w = new frmMain(platform);
         w->show();
         platform.FileToChoose = QStringLiteral(QUORVANE_BUILT_HOME "/zvqs/sample zvqs/tutor.zvq");
-        w->OpenFile();
+        w->Files->OpenFile();
         const SceneTable tutorial = w->CurrentScenes;
         SceneTable big;
         for (int i = 0; i < Scenes; ++i) {

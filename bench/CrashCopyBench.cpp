@@ -35,7 +35,7 @@ struct OpenWindow : LargeProjectWindow {
     {
         Window->show();
         if (!keeper)
-            Window->CrashCopies.reset();
+            Window->Files->CrashCopies.reset();
     }
 };
 
@@ -110,7 +110,7 @@ void BM_DropArrowBaseline(benchmark::State& state)
 void BM_TypingWhileACopyIsWritten(benchmark::State& state)
 {
     frmMain& w = *With(true).Window;
-    SwapFiles& files = *w.Swaps;
+    SwapFiles& files = *w.Files->Swaps;
     const QString name = w.Documents[0].SwapName;
     int i = 0;
     for (auto _ : state) {

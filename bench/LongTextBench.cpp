@@ -46,7 +46,7 @@ void ReadAndShow(benchmark::State& state, const QByteArray& file)
         const ReadResult read = ReadProjectFileBytes(file, QStringLiteral(QUORVANE_BUILT_HOME));
         if (!read.Ok())
             state.SkipWithError("not read");
-        w.TakeReadScenes(read);
+        w.Files->TakeReadScenes(read);
         w.CurrentSceneIndex = 0;
         w.ShowScene();
         w.ShowInformationText();
