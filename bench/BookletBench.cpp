@@ -12,6 +12,7 @@
 
 #include "BenchPlatform.h"
 #include "WindowBenchMain.h"
+#include "documents/FilesController.h"
 #include "scenes/SceneListController.h"
 #include "ui/frmMain.h"
 

@@ -22,6 +22,7 @@
 #include "LargeProjectWindow.h"
 #include "WindowBenchMain.h"
 #include "documents/CrashCopyKeeper.h"
+#include "documents/FilesController.h"
 #include "documents/ProjectFile.h"
 #include "documents/SwapFiles.h"
 #include "ui/frmMain.h"

@@ -14,7 +14,9 @@
 
 #include "BenchPlatform.h"
 #include "WindowBenchMain.h"
+#include "documents/FilesController.h"
 #include "documents/ProjectFile.h"
+#include "scenes/SceneTextsController.h"
 #include "ui/frmMain.h"
 
 using namespace quorvane;
@@ -49,7 +51,7 @@ void ReadAndShow(benchmark::State& state, const QByteArray& file)
         w.Files->TakeReadScenes(read);
         w.CurrentSceneIndex = 0;
         w.ShowScene();
-        w.ShowInformationText();
+        w.SceneTexts->ShowInformation();
         w.repaint();
         QCoreApplication::processEvents();
         // Back to a short scene, so each round lays the long texts out anew.

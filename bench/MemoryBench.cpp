@@ -11,6 +11,7 @@
 
 #include "BenchPlatform.h"
 #include "LargeProject.h"
+#include "documents/FilesController.h"
 #include "documents/ProjectFile.h"
 #include "ui/frmMain.h"
 
