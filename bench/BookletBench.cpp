@@ -12,6 +12,7 @@
 
 #include "BenchPlatform.h"
 #include "WindowBenchMain.h"
+#include "documents/FilesController.h"
 #include "scenes/SceneListController.h"
 #include "ui/frmMain.h"
 
@@ -31,7 +32,7 @@ frmMain& Window()
         auto* w = new frmMain(platform);
         w->show();
         platform.FileToChoose = QStringLiteral(QUORVANE_BUILT_HOME "/zvqs/sample zvqs/tutor.zvq");
-        w->OpenFile();
+        w->Files->OpenFile();
         const SceneTable tutorial = w->CurrentScenes;
         SceneTable big;
         for (int i = 0; i < Scenes; ++i) {

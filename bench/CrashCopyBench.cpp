@@ -22,6 +22,7 @@
 #include "LargeProjectWindow.h"
 #include "WindowBenchMain.h"
 #include "documents/CrashCopyKeeper.h"
+#include "documents/FilesController.h"
 #include "documents/ProjectFile.h"
 #include "documents/SwapFiles.h"
 #include "ui/frmMain.h"
@@ -35,7 +36,7 @@ struct OpenWindow : LargeProjectWindow {
     {
         Window->show();
         if (!keeper)
-            Window->CrashCopies.reset();
+            Window->Files->CrashCopies.reset();
     }
 };
 
@@ -110,7 +111,7 @@ void BM_DropArrowBaseline(benchmark::State& state)
 void BM_TypingWhileACopyIsWritten(benchmark::State& state)
 {
     frmMain& w = *With(true).Window;
-    SwapFiles& files = *w.Swaps;
+    SwapFiles& files = *w.Files->Swaps;
     const QString name = w.Documents[0].SwapName;
     int i = 0;
     for (auto _ : state) {

@@ -9,6 +9,7 @@
 
 #include "BenchPlatform.h"
 #include "LargeProject.h"
+#include "documents/FilesController.h"
 #include "documents/ProjectFile.h"
 #include "ui/frmMain.h"
 
@@ -36,7 +37,7 @@ struct LargeProjectWindow {
             const QString path = Home.filePath(name + QStringLiteral(".zvq"));
             WriteProjectFile(path, t, int(t.size()), 15);
             Plat->FileToChoose = path;
-            Window->OpenFile();
+            Window->Files->OpenFile();
         }
     }
 };

@@ -14,7 +14,9 @@
 
 #include "BenchPlatform.h"
 #include "WindowBenchMain.h"
+#include "documents/FilesController.h"
 #include "documents/ProjectFile.h"
+#include "scenes/SceneTextsController.h"
 #include "ui/frmMain.h"
 
 using namespace quorvane;
@@ -46,10 +48,10 @@ void ReadAndShow(benchmark::State& state, const QByteArray& file)
         const ReadResult read = ReadProjectFileBytes(file, QStringLiteral(QUORVANE_BUILT_HOME));
         if (!read.Ok())
             state.SkipWithError("not read");
-        w.TakeReadScenes(read);
+        w.Files->TakeReadScenes(read);
         w.CurrentSceneIndex = 0;
         w.ShowScene();
-        w.ShowInformationText();
+        w.SceneTexts->ShowInformation();
         w.repaint();
         QCoreApplication::processEvents();
         // Back to a short scene, so each round lays the long texts out anew.

@@ -11,6 +11,7 @@
 
 #include "BenchPlatform.h"
 #include "LargeProject.h"
+#include "documents/FilesController.h"
 #include "documents/ProjectFile.h"
 #include "ui/frmMain.h"
 
@@ -65,7 +66,7 @@ void BM_TenOpenFiles(benchmark::State& state)
         ResetPeak();
         for (const QString& path : paths) {
             plat.FileToChoose = path;
-            window->OpenFile();
+            window->Files->OpenFile();
             // An edit in every file: the live table parts from its Revert copy.
             window->CurrentScenes[5].Information = QStringLiteral("edited");
         }

@@ -2,6 +2,7 @@
 #include <QProcessEnvironment>
 
 #include "documents/CheckCommand.h"
+#include "documents/FilesController.h"
 #include "platform/QtPlatform.h"
 #include "search/BookletCommand.h"
 #include "shell/PlatformChoice.h"
@@ -60,6 +61,6 @@ int main(int argc, char* argv[])
     if (!window.StartHidden)
         window.show();
     quorvane::StartTrace("window shown");
-    window.OpenForEditing(launch.Files);
+    window.Files->OpenForEditing(launch.Files);
     return QApplication::exec();
 }

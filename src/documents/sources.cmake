@@ -15,12 +15,9 @@ list(APPEND MODEL_SOURCES
   src/documents/CrashCopyKeeper.cpp
 )
 list(APPEND APP_SOURCES
-  src/documents/OpenFileCommand.cpp
-  src/documents/Tabs.cpp
-  src/documents/NewFileCommand.cpp
-  src/documents/SaveAndClose.cpp
-  src/documents/OpenForEditing.cpp
-  src/documents/StaleSwapFiles.cpp
+  src/documents/FilesController.cpp
+  src/documents/FilesOpening.cpp
+  src/documents/FilesSaving.cpp
+  src/documents/FilesTabs.cpp
   src/documents/CheckCommand.cpp
-  src/documents/CrashCopies.cpp
 )

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "documents/FilesController.h"
 #include "canvas/PictureFiles.h"
 #include "documents/SafeFiles.h"
 #include "scenes/EditPanelController.h"
@@ -64,7 +65,7 @@ void frmMain::ResetFilesAndDefaults()
     const QString home = Plat.ProgramFolder();
 
     // Swap files of an earlier run.
-    ClearStaleSwapFiles();
+    Files->ClearStaleSwapFiles();
 
     OpenDialogFolder = home + QStringLiteral("/zvqs");
     TwipsPerPixelX = qint16(Plat.TwipsPerPixel());
@@ -77,16 +78,7 @@ void frmMain::ResetFilesAndDefaults()
     NewFileCount = 0;
 
     // Back to the no-file tab strip.
-    {
-        const QSignalBlocker quiet(FileTabs);
-        while (FileTabs->count() > 1)
-            FileTabs->removeTab(FileTabs->count() - 1);
-        if (FileTabs->count() == 0)
-            FileTabs->addTab(QString());
-        FileTabs->setTabText(0, QStringLiteral("None"));
-        FileTabs->setCurrentIndex(0);
-        ActiveTab = 0;
-    }
+    Files->ResetTabStrip();
 
     DefaultArrowSize = QStringLiteral("100%");
     CheckmarkSearchResults = true;

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 
+#include "documents/FilesController.h"
 #include "search/SearchController.h"
 #include "shell/RecentFilesController.h"
 #include "shell/WebLinksController.h"
@@ -69,8 +70,7 @@ void frmMain::UpdateCommands()
 
 void frmMain::LearnSaveLock()
 {
-    // The tutorial is known by its tab's caption.
-    Facts.SaveLocked = FileTabs->tabText(ActiveTab).toUpper() == QLatin1String("TUTOR");
+    Facts.SaveLocked = Files && Files->ActiveIsTutorial();
 }
 
 void frmMain::DisableEditingCommands()

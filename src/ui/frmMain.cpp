@@ -5,17 +5,15 @@
 #include <QMenuBar>
 #include <QtMath>
 
-#include "documents/CrashCopyKeeper.h"
-#include "documents/RunLock.h"
-#include "documents/SwapFiles.h"
+#include "documents/FilesController.h"
 #include "pictures/PictureListController.h"
 #include "scenes/EditPanelController.h"
 #include "scenes/SceneCommandsController.h"
 #include "scenes/SceneListController.h"
 #include "scenes/SceneTextsController.h"
+#include "scenes/TextBoxes.h"
 #include "search/BookletController.h"
 #include "search/SearchController.h"
-#include "session/UnsavedLook.h"
 #include "shell/FileDropController.h"
 #include "shell/RecentFilesController.h"
 #include "shell/WebLinksController.h"
@@ -41,7 +39,6 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
 {
     PixelTwips = qMax(1, Plat.TwipsPerPixel());
     setWindowTitle(AppTitle);
-    ThisRun = std::make_unique<quorvane::RunLock>(Plat.ProgramFolder());
     StartViewerSession();
     if (!CommandLine.isEmpty())
         ViewerReadAhead =
@@ -56,13 +53,13 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
     Recent = std::make_unique<quorvane::RecentFilesController>(
         *this, mnuFile, mnuOpenTutorial, ControlledRun(),
         quorvane::RecentFilesController::Hooks{
-            .OpenFiles = [this](const QStringList& paths) { OpenForEditing(paths); },
+            .OpenFiles = [this](const QStringList& paths) { Files->OpenForEditing(paths); },
             .FactsNow = [this] { return CommandFactsNow(); }});
     Drops = std::make_unique<quorvane::FileDropController>(
         *this, Transactions,
         quorvane::FileDropController::Hooks{
             .FactsNow = [this] { return CommandFactsNow(); },
-            .OpenFiles = [this](const QStringList& paths) { OpenForEditing(paths); },
+            .OpenFiles = [this](const QStringList& paths) { Files->OpenForEditing(paths); },
             .ChoosePicture = [this](const QString& path) { Pictures->TakeDroppedPicture(path); }});
     StartTrace("menus");
     CreateControls();
@@ -121,8 +118,7 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
     StartTrace("side windows and handlers");
     Booklet = std::make_unique<quorvane::BookletController>(
         *this, Plat, [this] { return PixelTwips; }, this);
-    KeepCrashCopies();
-    WatchUnsavedState();
+    CreateFiles();
     StartUp();
     Undo->TakeLook();  // start-up's scenes are no edit
 }
@@ -243,11 +239,11 @@ void frmMain::ConnectHandlers()
     // A button runs its menu item's command as one undo transaction named
     // after the item (see ConnectCommand); the file commands make no step,
     // but bring the active file's steps with them.
-    ConnectCommand(cmdOpenFile, StepName(mnuOpenProject), [this] { OpenFile(); });
-    ConnectCommand(cmdSave, StepName(mnuSaveProject), [this] { SaveFile(); });
+    ConnectCommand(cmdOpenFile, StepName(mnuOpenProject), [this] { Files->OpenFile(); });
+    ConnectCommand(cmdSave, StepName(mnuSaveProject), [this] { Files->SaveFile(); });
     connect(FileTabs, &QTabBar::currentChanged, this, [this](int index) {
         const quorvane::UndoTransaction entering(Transactions, QString());
-        FileTabs_Click(index);
+        Files->FileTabs_Click(index);
     });
     connect(cmdBack, &QPushButton::clicked, this, [this] { SceneList->StepHistory(false); });
     connect(cmdForward, &QPushButton::clicked, this, [this] { SceneList->StepHistory(true); });
@@ -340,7 +336,7 @@ void frmMain::CreateSceneCommands()
                 [this] { UpdateHistory(true, false, false, quorvane::HistoryMode::Active, 0); },
             .ResetHistory =
                 [this] { UpdateHistory(false, false, true, quorvane::HistoryMode::Active, 0); },
-            .CloseFile = [this] { CloseFile(); },
+            .CloseFile = [this] { Files->CloseFile(); },
             .FocusViewerOK =
                 [this] {
                     if (cmdOK->isVisible())
@@ -397,6 +393,96 @@ void frmMain::CreateWindowPlacement()
         });
 }
 
+// The open files reach the rest of the window only through these.
+void frmMain::CreateFiles()
+{
+    using quorvane::HistoryMode;
+    Files = std::make_unique<quorvane::FilesController>(
+        *this, Plat, *FileTabs, ControlledRun(), AppTitle,
+        quorvane::FilesController::Hooks{
+            .AllowCommands = [this](bool enable,
+                                    bool files) { SetCommandAvailability(enable, files); },
+            .UpdateCommands =
+                [this] {
+                    LearnSaveLock();
+                    UpdateCommands();
+                },
+            .MoveHistory =
+                [this](HistoryMode mode, int tab) {
+                    UpdateHistory(false, false, mode == HistoryMode::Active, mode, tab);
+                },
+            .FillSceneList = [this] { SceneList->Fill(); },
+            .ClearSceneList = [this] { lstSceneNames->clear(); },
+            .ChooseScene =
+                [this](std::optional<int> row) {
+                    if (row)
+                        lstSceneNames->setCurrentRow(*row);
+                    SceneList->Choose(0);
+                },
+            .FocusSceneList = [this] { lstSceneNames->setFocus(); },
+            .ShowInformationText =
+                [this](const QString& text) { quorvane::ShowBoxText(txtInfoRead, text); },
+            .ShowScene = [this] { ShowScene(); },
+            .ClearSearch = [this] { Search->ClearSearch(); },
+            .RememberRecentFile = [this](const QString& path) { Recent->RememberRecentFile(path); },
+            .ShowWhenStarted = [this](std::function<void()> dialog) { ShowWhenStarted(dialog); },
+            .RunAsOpenCommand =
+                [this](const std::function<void()>& open) {
+                    const quorvane::UndoTransaction opening(Transactions, StepName(mnuOpenProject));
+                    open();
+                },
+            .NameFirstScene =
+                [this] {
+                    Panel->Open({.Use = PanelUse::NameScene, .OfferCancel = false});
+                    Pictures->ListWindow->PreviewSelection();
+                    AppendingScene = false;  // the first scene named becomes scene 0
+                },
+            .FocusPanelText = [this] { txtSceneSave->setFocus(); },
+            .EmptyCanvas =
+                [this] {
+                    UnloadCanvasElements();
+                    txtOperatorMsg->clear();
+                },
+            .ClearForNewFile =
+                [this] {
+                    Image1->setPixmap(QPixmap());
+                    const QSignalBlocker quietH(hsbMovePicHoriz);
+                    const QSignalBlocker quietV(hsbMovePicVert);
+                    hsbMovePicHoriz->setRange(-PictureAreaWidth, 32767);
+                    hsbMovePicHoriz->setValue(0);
+                    hsbMovePicVert->setRange(-32767, PictureAreaHeight);
+                    hsbMovePicVert->setValue(0);
+                    hsbMovePicHoriz->setSingleStep(328);
+                    hsbMovePicVert->setSingleStep(328);
+                    lstSceneNames->clear();
+                    txtSceneSave->clear();
+                    txtInfoRead->clear();
+                },
+            .BackToNoFile =
+                [this] {
+                    lstSceneNames->clear();
+                    txtInfoRead->clear();
+                    lblCount->clear();
+                    txtOperatorMsg->clear();
+                    Image1->setPixmap(QPixmap());
+                    UnloadCanvasElements();
+                    StartUp();
+                },
+            .CoverWindow =
+                [this](bool covered) {
+                    lstSceneScreen->setVisible(covered);
+                    txtOperatorScreen->setVisible(covered);
+                    txtInfoScreen->setVisible(covered);
+                    Picture2->setVisible(!covered);
+                },
+            .ShowTitle =
+                [this](const QString& title) {
+                    if (windowTitle() != title)
+                        setWindowTitle(title);
+                },
+        });
+}
+
 // The viewer session reaches the window only through these.
 void frmMain::StartViewerSession()
 {
@@ -409,8 +495,8 @@ void frmMain::StartViewerSession()
             .EndWindow =
                 [this] {
                     // The user has let the open files' unsaved work go (or saved it).
-                    if (Swaps)
-                        Swaps->RemoveAll();
+                    if (Files)
+                        Files->RemoveSwapFiles();
                 },
             .TellWhenStarted =
                 [this](const QString& text) {

@@ -41,15 +41,12 @@ namespace quorvane {
 class BookletController;
 class PictureListController;
 class SearchController;
-class CrashCopyKeeper;
+class FilesController;
 class UndoController;
-class RunLock;
 class EditPanelController;
 class SceneCommandsController;
 class SceneListController;
 class SceneTextsController;
-class SwapFiles;
-class UnsavedLook;
 class FileDropController;
 class RecentFilesController;
 class WebLinksController;
@@ -437,55 +434,11 @@ public:
 
     // ---- scenes: check marks --------------------------------------------------
 
-    // ---- documents: open files, tabs and swap files ---------------------------
+    // ---- documents: open files, tabs, swap files and crash copies -----------
     bool FileIsOpen() const;
-    // Returns true when a file was read into the active tab (or a new file's
-    // path recorded). Without a request the open dialog asks for a project.
-    bool OpenFile(const quorvane::OpenRequest& request = {});
-    void NewFile();
-    void OpenTutorial();
-    // The desktop's "--edit" files, each opened in a tab of the editor.
-    void OpenForEditing(const QStringList& paths);
-    void SwitchTab(int previous);
-    void FileTabs_Click(int index);
-    void SelectTabQuietly(int index);
-    void AddFileTab(const QString& caption);
-    void RemoveFileTab(int k);
-    void RestoreTabScene();
-    // The active document (tab `active`) keeps its scenes in its slot, and
-    // its crash copy is written; the window's names become nextName.
-    void LeaveActiveDocument(int active, const QString& nextName);
-    // The active tab's document comes back from its slot onto the window.
-    void EnterActiveDocument();
-    void AssignSwapName(int tab, const QString& projectPath);
-    // The read table becomes the active file's scenes, and the list shows it.
-    void TakeReadScenes(const quorvane::ReadResult& read);
-    // Start-up's swap-file step: the first start moves an earlier run's swap
-    // files into a recovery folder and tells the user; a later run (the last
-    // file closed) deletes this run's own.
-    void ClearStaleSwapFiles();
-    // Swap files the first start could not move: never deleted by this run.
-    QStringList SwapFilesKept;
-    // Held while this run lives, so that starting runs leave its swap files alone.
-    std::unique_ptr<quorvane::RunLock> ThisRun;
-    // The swap files this run made, the only ones it writes, reads or deletes;
-    // and the keeper of the active file's crash copy (destroyed first).
-    std::unique_ptr<quorvane::SwapFiles> Swaps;
-    std::unique_ptr<quorvane::CrashCopyKeeper> CrashCopies;
-    void KeepCrashCopies();
-    // The title ("pump.zvq* - Quorvane") and the tabs' tool tips say which
-    // files have unsaved changes.
-    std::unique_ptr<quorvane::UnsavedLook> Unsaved;
-    void WatchUnsavedState();
-    void ShowUnsavedState();
-    bool DocumentUnsaved(int tab);
-    // A document whose crash copy name another program took gets a new one.
-    void RenameCrashCopy(const QString& lostName);
-
-    // ---- documents: saving and closing ----------------------------------------
-    bool SaveFile();
-    void SaveFileAs();
-    void CloseFile();
+    // New, Open, Open Tutorial, Save, Save As, Close and the tab strip.
+    std::unique_ptr<quorvane::FilesController> Files;
+    void CreateFiles();
 
     // ---- search: name search, information search, printing, booklet ---------
     QAction* mnuExportBooklet = nullptr;
@@ -527,27 +480,6 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    // ---- documents: the steps of OpenFile -------------------------------------
-    enum class OpenOutcome { Refused, Registered, Read };
-    OpenOutcome BringFileIn(const quorvane::OpenRequest& request);
-    std::optional<QString> AskPathToOpen();  // none when the dialog is cancelled
-    bool AcceptOpen(const QString& path);    // says why when it refuses
-    bool ReadProjectToOpen(const QString& path, quorvane::ReadResult& read);
-    void RegisterOpenedFile(const QString& path, bool newFile);
-    void ShowOpenedFile(const quorvane::ReadResult& read);
-    // The scenes read become the window's: list, first scene, canvas.
-    void ShowDocumentScenes(const quorvane::ReadResult& read);
-    // New File: its tab, then the cleared canvas and lists.
-    void StartNewFileTab();
-    void ClearForNewFile();
-
-    // ---- documents: the steps of SaveFile -------------------------------------
-    enum class SaveNaming { Chosen, Cancelled, Refused };
-    // The save dialog and its checks; on Chosen the dialog's FileName is the name.
-    SaveNaming AskSaveName(int active);
-    bool WriteActiveScenes();  // false, after saying why, when it failed
-    bool SaveFailed();         // the failure exit: commands back, pointer normal
-
     // ---- shell: the steps of StartUp ------------------------------------------
     void HideViewerControls();
     void ResetFilesAndDefaults();

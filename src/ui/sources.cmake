@@ -3,7 +3,6 @@ list(APPEND APP_SOURCES
   src/ui/frmMain.h
   src/ui/frmMain.cpp
   src/ui/BuiltOnUse.h
-  src/ui/UnsavedTitle.cpp
   src/ui/CommandRegistry.cpp
   src/ui/CommandUpdate.cpp
   src/ui/frmMainControls.cpp

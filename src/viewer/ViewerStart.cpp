@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 #include <QShortcut>
 
+#include "documents/FilesController.h"
 #include "documents/Paths.h"
 #include "scenes/SceneListController.h"
 #include "session/EditorSession.h"
@@ -38,7 +39,7 @@ void frmMain::StartFromCommandLine(const QString& commandLine)
     // find their pictures in the sample folder and the (hidden) tab is named.
     // A file that does not open has been told ("Cannot open"): the viewer
     // has nothing to show, and ends without its busy marker.
-    if (!file.isEmpty() && !OpenFile({.Path = file, .ActiveName = file}))
+    if (!file.isEmpty() && !Files->OpenFile({.Path = file, .ActiveName = file}))
         Plat.EndProgram(FailedStartStatus);
     StartTrace("file opened, scene shown");
 

@@ -34,7 +34,7 @@ struct WheelFixture : CanvasFixture {
         AddTagTo(s, "valve", 2000, 900);
         const QString path = Folder.File(QStringLiteral("zvqs/wheel.zvq"));
         WriteProjectFile(path, SceneTable{s}, 1, 15);
-        Start().OpenForEditing({path});
+        Start().Files->OpenForEditing({path});
     }
     // The record, but for the picture's path, which lies in each fixture's own folder.
     Scene Record()

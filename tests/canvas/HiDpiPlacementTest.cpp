@@ -71,7 +71,7 @@ private slots:
         const QString path = f.Folder.File(QStringLiteral("zvqs/panel.zvq"));
         QVERIFY(WriteProjectFile(path, SceneTable{s}, 1, qint16(writeTpp)).Ok);
         f.Plat.OpenFileNames.push_back(path);
-        QVERIFY(w.OpenFile());
+        QVERIFY(w.Files->OpenFile());
         // The run really is at the scale ctest asked for.
         QCOMPARE(w.Image1->devicePixelRatioF(),
                  qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
@@ -93,7 +93,7 @@ private slots:
         again.Plat.Screen = QSize(1280 * readTpp, 1024 * readTpp);
         frmMain& r = again.Start();
         again.Plat.OpenFileNames.push_back(path);
-        QVERIFY(r.OpenFile());
+        QVERIFY(r.Files->OpenFile());
         QCOMPARE(again.Plat.Messages, warned ? QStringList{FontSettingWarning} : QStringList());
         if (!warned) {
             QVERIFY(Near(ArrowTip(r), arrowPoint));

@@ -52,7 +52,7 @@ private slots:
                                        + folder + "\r\nIts files open like any project file.");
 
         plat.OpenFileNames.push_back(folder + "/pump.zvq");
-        QVERIFY(next.OpenFile());
+        QVERIFY(next.Files->OpenFile());
         QCOMPARE(plat.Messages.size(), 1);
         QCOMPARE(next.CurrentScenes.size(), 2);
         QCOMPARE(next.CurrentScenes[1].Information, QStringLiteral("unsaved edit"));
@@ -98,7 +98,7 @@ private slots:
         frmMain& w = f.Start();
         QCOMPARE(f.Plat.Messages.size(), 1);
         QVERIFY(f.Plat.Messages[0].contains(f.Folder.File("pump_temp.bak")));
-        QCOMPARE(w.SwapFilesKept, QStringList{"pump_temp.bak"});
+        QCOMPARE(w.Files->SwapFilesKept, QStringList{"pump_temp.bak"});
 
         for (const QString& name : {"pump.zvq", "fan.zvq"}) {
             Scene s;
@@ -106,14 +106,14 @@ private slots:
             const QString path = f.Folder.File(QStringLiteral("zvqs/") + name);
             QVERIFY(WriteProjectFile(path, {s}, 1, 15).Ok);
             f.Plat.OpenFileNames.push_back(path);
-            QVERIFY(w.OpenFile());
+            QVERIFY(w.Files->OpenFile());
         }
         QVERIFY(f.Folder.Exists("pump_2_temp.bak"));  // the tab of pump.zvq, left
         QCOMPARE(f.Folder.Read("pump_temp.bak"), QByteArray("unsaved"));
 
         f.Plat.Answers = {Platform::Answer::Ok, Platform::Answer::Ok};
-        w.CloseFile();
-        w.CloseFile();
+        w.Files->CloseFile();
+        w.Files->CloseFile();
         QCOMPARE(w.FileTabs->tabText(0), QStringLiteral("None"));
         QVERIFY(!f.Folder.Exists("pump_2_temp.bak") && !f.Folder.Exists("fan_temp.bak"));
         QCOMPARE(f.Folder.Read("pump_temp.bak"), QByteArray("unsaved"));
@@ -165,14 +165,14 @@ private slots:
         frmMain second(plat, QString());
         plat.OpenFileNames = {first.Project("other/pump.zvq", {"Tank"}),
                               first.Project("other/valve.zvq", {"Seat"})};
-        QVERIFY(second.OpenFile());
-        QVERIFY(second.OpenFile());
+        QVERIFY(second.Files->OpenFile());
+        QVERIFY(second.Files->OpenFile());
         // Its own name for a pump.zvq: the first run's is taken.
         QCOMPARE(first.SwapFiles(), (QStringList{"fan_temp.bak", "pump_2_temp.bak", "pump_temp.bak",
                                                  "valve_temp.bak"}));
         plat.Answers = {Platform::Answer::Ok, Platform::Answer::Ok};
-        second.CloseFile();
-        second.CloseFile();
+        second.Files->CloseFile();
+        second.Files->CloseFile();
         QCOMPARE(first.SwapFiles(), (QStringList{"fan_temp.bak", "pump_temp.bak"}));
         first.ClickTab(0);
         QCOMPARE(first.TableNames(), QStringList{"Inlet"});
@@ -188,7 +188,7 @@ private slots:
         f.Open(pump);
         f.W().CurrentScenes[1].Information = QStringLiteral("unsaved edit");
         f.Open(f.Project("zvqs/fan.zvq", {"Blades"}));
-        f.W().Swaps->Settle();
+        f.W().Files->Swaps->Settle();
         Scene intruder;
         intruder.SceneName = QStringLiteral("Intruder");
         QVERIFY(WriteProjectFile(f.Folder.File("pump_temp.bak"), {intruder}, 1, 15).Ok);
@@ -201,9 +201,9 @@ private slots:
 
         // Leaving the tab copies it: not over their file, under a new name.
         f.ClickTab(1);
-        f.W().Swaps->Settle();
+        f.W().Files->Swaps->Settle();
         QCoreApplication::processEvents();
-        f.W().Swaps->Settle();
+        f.W().Files->Swaps->Settle();
         QCOMPARE(f.Folder.Read("pump_temp.bak"), theirs);
         QCOMPARE(f.W().Documents[0].SwapName, QStringLiteral("pump_2_temp.bak"));
         QCOMPARE(ReadProjectFile(f.Folder.File("pump_2_temp.bak"), f.Folder.Path())
@@ -213,8 +213,8 @@ private slots:
         QCOMPARE(f.Plat.Messages, QStringList());
 
         f.Plat.Answers = {Platform::Answer::Ok, Platform::Answer::Ok};
-        f.W().CloseFile();
-        f.W().CloseFile();
+        f.W().Files->CloseFile();
+        f.W().Files->CloseFile();
         QCOMPARE(f.SwapFiles(), QStringList{"pump_temp.bak"});
         QCOMPARE(f.Folder.Read("pump_temp.bak"), theirs);
     }
@@ -245,10 +245,10 @@ private slots:
         frmMain& w = f.Start(viewer ? pump : QString());
         if (!viewer) {
             f.Plat.OpenFileNames = {pump, fan};
-            QVERIFY(w.OpenFile());
+            QVERIFY(w.Files->OpenFile());
             w.CurrentScenes[0].Information = QStringLiteral("unsaved edit");
-            QVERIFY(w.OpenFile());
-            w.Swaps->Settle();
+            QVERIFY(w.Files->OpenFile());
+            w.Files->Swaps->Settle();
             QCOMPARE(f.Folder.Read("pump_temp.bak").isEmpty(), false);
         }
         QVERIFY(f.Folder.Exists("pump_temp.bak"));
@@ -262,8 +262,8 @@ private slots:
         } else if (end == "viewer ok") {
             QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.cmdOK_Click());
         } else {
-            w.CloseFile();
-            w.CloseFile();
+            w.Files->CloseFile();
+            w.Files->CloseFile();
             QCOMPARE(w.FileTabs->tabText(0), QStringLiteral("None"));
         }
         QCOMPARE(QDir(f.Folder.Path()).entryList({"*_temp.bak"}, QDir::Files),

@@ -48,7 +48,7 @@ struct DocumentsFixture : MainWindowFixture {
     bool Open(const QString& path)
     {
         Plat.OpenFileNames.push_back(path);
-        return W().OpenFile();
+        return W().Files->OpenFile();
     }
 
     QStringList Tabs()

@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(w.FileTabs->currentIndex(), 1);
         QCOMPARE(f.TableNames(), QStringList{"Blades"});
         // The first file's scenes, unsaved edit included, went to its crash copy.
-        w.Swaps->Settle();
+        w.Files->Swaps->Settle();
         const ReadResult swap = ReadProjectFile(f.Folder.File("pump_temp.bak"), f.Folder.Path());
         QVERIFY(swap.Ok());
         QCOMPARE(swap.Scenes[1].Information, QStringLiteral("unsaved edit"));
@@ -89,7 +89,7 @@ private slots:
         frmMain& w = f.W();
         for (int i = 0; i < 9; ++i)
             QVERIFY(f.Open(f.Project(QStringLiteral("zvqs/f%1.zvq").arg(i), {"s"})));
-        w.NewFile();  // the tenth
+        w.Files->NewFile();  // the tenth
         QCOMPARE(w.FileTabs->count(), 10);
         QCOMPARE(f.Tabs().last(), QStringLiteral("New1"));
         QVERIFY(f.Plat.Messages.isEmpty());
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(f.Plat.Messages.last(),
                  QStringLiteral("Only 10 files allowed open at the same time.\r\nClose one or "
                                 "more files before opening another."));
-        w.NewFile();
+        w.Files->NewFile();
         QCOMPARE(f.Plat.Messages.last(),
                  QStringLiteral("Only 10 files allowed open at the same time.\r\nClose one or "
                                 "more files before starting a new file."));
@@ -223,7 +223,7 @@ private slots:
         f.Open(f.Project("zvqs/pump.zvq", {"p0"}));
         w.CurrentScenes[0].Information = QStringLiteral("unsaved edit");
         f.Open(f.Project("zvqs/fan.zvq", {"f0"}));
-        w.Swaps->Settle();
+        w.Files->Swaps->Settle();
         QFile::remove(f.Folder.File("pump_temp.bak"));
         if (link)
             QVERIFY(
@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(w.CurrentScenes[0].Information, QStringLiteral("unsaved edit"));
 
         f.ClickTab(1);
-        w.Swaps->Settle();
+        w.Files->Swaps->Settle();
         QVERIFY(!QFileInfo(f.Folder.File("pump_temp.bak")).isSymLink());
         QCOMPARE(
             ReadProjectFile(f.Folder.File("pump_temp.bak"), f.Folder.Path()).Scenes[0].Information,
@@ -275,7 +275,8 @@ private slots:
         QCOMPARE(w.ActiveFileName, QStringLiteral("tutor.zvq"));
         QVERIFY(f.Plat.Messages.size() == 1);  // no missing-picture question
         QCOMPARE(w.PictureWidth, 40.0f * 15);
-        QVERIFY(w.mnuSaveProject->isEnabled());
+        // Locked from the moment it opens, not only from the timer's next look.
+        QVERIFY(!w.cmdSave->isEnabled() && !w.mnuSaveProject->isEnabled());
         w.Timer4_Timer();
         QVERIFY(!w.cmdSave->isEnabled() && !w.mnuSaveProject->isEnabled()
                 && !w.mnuSaveAsProject->isEnabled());
@@ -355,7 +356,7 @@ private slots:
         w.ShowScene();
         QCOMPARE(w.PictureWidth, 60.0f * 15);
         w.CurrentScenes[0].Information = QStringLiteral("saved after the refusal");
-        QVERIFY(w.SaveFile());
+        QVERIFY(w.Files->SaveFile());
         QCOMPARE(w.DialogFileName, pump);
         QCOMPARE(ReadProjectFile(pump, f.Folder.Path()).Scenes[0].Information,
                  QStringLiteral("saved after the refusal"));
@@ -373,7 +374,7 @@ private slots:
         // A path relative to the working folder is kept whole, so Save finds it again.
         const QString before = QDir::currentPath();
         QDir::setCurrent(f.Folder.Path());
-        w.OpenForEditing({pump, gone, QStringLiteral("other/fan.zvq")});
+        w.Files->OpenForEditing({pump, gone, QStringLiteral("other/fan.zvq")});
         QDir::setCurrent(before);
 
         QVERIFY(!w.ViewerMode);

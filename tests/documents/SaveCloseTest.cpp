@@ -47,7 +47,7 @@ private slots:
         const QString pump = f.Project("zvqs/pump.zvq", {"p"});
         const QString other = f.Project("zvqs/other.zvq", {"o"});
         f.Open(pump);
-        w.NewFile();
+        w.Files->NewFile();
         QCOMPARE(f.Tabs(), (QStringList{"pump", "New1"}));
         w.SetCommandAvailability(true, true);  // as after naming the first scene
         w.CurrentScenes[0].SceneName = QStringLiteral("first");
@@ -179,9 +179,9 @@ private slots:
         QCOMPARE(f.Plat.Messages, QStringList());
         QCOMPARE(w.FileTabs->currentIndex(), 0);
         QCOMPARE(f.TableNames(), QStringList{"a0"});
-        w.Swaps->Settle();
+        w.Files->Swaps->Settle();
         QCoreApplication::processEvents();
-        w.Swaps->Settle();
+        w.Files->Swaps->Settle();
         QCOMPARE(
             ReadProjectFile(f.Folder.File("b_2_temp.bak"), f.Folder.Path()).Scenes[0].Information,
             QStringLiteral("b edited"));
@@ -233,7 +233,7 @@ private slots:
         w.CurrentScenes[1].Information = QStringLiteral("b edited");
         f.ClickTab(0);
         f.Plat.Answers = {Platform::Answer::Ok};
-        w.CloseFile();
+        w.Files->CloseFile();
         QCOMPARE(f.Tabs(), QStringList{"b"});
         QCOMPARE(w.FileTabs->currentIndex(), 0);
         QCOMPARE(f.TableNames(), (QStringList{"b0", "b1"}));
@@ -249,8 +249,8 @@ private slots:
         f.Open(f.Project("zvqs/a.zvq", {"a0", "a1"}));
         f.Open(f.Project("zvqs/b.zvq", {"b0"}));
         f.Plat.Answers = {Platform::Answer::Ok, Platform::Answer::Ok};
-        w.CloseFile();
-        w.CloseFile();
+        w.Files->CloseFile();
+        w.Files->CloseFile();
         QCOMPARE(f.Tabs(), QStringList{"None"});
         QVERIFY(!w.FileIsOpen());
         QCOMPARE(w.lstSceneNames->count(), 0);
@@ -282,7 +282,7 @@ private slots:
             ReadProjectFile(f.Folder.File("zvqs/None.zvq"), f.Folder.Path()).Scenes[0].Information,
             QStringLiteral("saved"));
         f.Plat.Answers = {Platform::Answer::Ok};
-        w.CloseFile();
+        w.Files->CloseFile();
         QCOMPARE(f.Plat.Messages, QStringList{CloseQuestion});
         QVERIFY(!w.FileIsOpen());
     }

@@ -70,16 +70,16 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("pump.zvq* - Quorvane"));
 
         // A new file has never been written: unsaved from its first moment.
-        w.NewFile();
+        w.Files->NewFile();
         QVERIFY(
             SpinUntil([&] { return w.windowTitle() == QStringLiteral("New1.zvq* - Quorvane"); }));
         QCOMPARE(w.windowTitle(), QStringLiteral("New1.zvq* - Quorvane"));
 
         // Every file closed: the plain title again.
         f.Plat.Answers = {Platform::Answer::Ok, Platform::Answer::Ok, Platform::Answer::Ok};
-        w.CloseFile();
-        w.CloseFile();
-        w.CloseFile();
+        w.Files->CloseFile();
+        w.Files->CloseFile();
+        w.Files->CloseFile();
         QCOMPARE(f.Tabs(), QStringList{"None"});
         QVERIFY(SpinUntil([&] { return w.windowTitle() == QStringLiteral("Quorvane"); }));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quorvane"));

@@ -176,7 +176,7 @@ private slots:
         QStringList ten;
         for (int k = 0; k < 10; ++k)
             ten << f.Project(QStringLiteral("zvqs/f%1.zvq").arg(k), {"S"});
-        w.OpenForEditing(ten);
+        w.Files->OpenForEditing(ten);
         QCOMPARE(w.FileTabs->count(), 10);
         const QString x = f.Project("zvqs/x.zvq", {"X"});
         const QString y = f.Project("zvqs/y.zvq", {"Y"});
@@ -194,7 +194,7 @@ private slots:
         const QString project = PumpProject(
             f, QStringLiteral("drop"), [](Scene& s) { AddArrowTo(s, {.Left = 1000, .Top = 400}); });
         frmMain& w = f.Start();
-        w.OpenForEditing({project});
+        w.Files->OpenForEditing({project});
         QImage other(50, 40, QImage::Format_RGB32);
         other.fill(Qt::red);
         const QString picture = f.Folder.File(QStringLiteral("pictures/other.png"));
@@ -236,7 +236,7 @@ private slots:
         CanvasFixture f;
         const QString project = PumpProject(f);
         frmMain& w = f.Start();
-        w.OpenForEditing({project});
+        w.Files->OpenForEditing({project});
         QImage large(1024, 600, QImage::Format_RGB32);
         large.fill(Qt::green);
         const QString picture = f.Folder.File(QStringLiteral("pictures/large.bmp"));
@@ -259,7 +259,7 @@ private slots:
 
         // No scene to take a picture before a file is open.
         QVERIFY(!DropFiles(w.Image1, Urls({f.PicturePath()})));
-        w.OpenForEditing({project});
+        w.Files->OpenForEditing({project});
         const QString text = w.txtOperatorMsg->toPlainText();
         // A picture away from the canvas, two pictures, a mix.
         QVERIFY(!DropFiles(w.txtOperatorMsg->viewport(), Urls({f.PicturePath()})));
@@ -280,7 +280,7 @@ private slots:
         const QString project = PumpProject(f);
         const QString other = PumpProject(f, QStringLiteral("other"));
         frmMain& w = f.Start();
-        w.OpenForEditing({project});
+        w.Files->OpenForEditing({project});
         f.Plat.Answers.push_back(Platform::Answer::Ok);
         QTest::keyClick(w.txtOperatorMsg, Qt::Key_M,
                         Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);

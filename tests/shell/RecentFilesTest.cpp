@@ -50,7 +50,7 @@ private slots:
         const QString a = f.Project("jobs/alpha.zvq", {"One"});
         const QString b = f.Project("jobs/b&b.zvq", {"Two"});
         QVERIFY(f.Open(a));
-        w.OpenForEditing({b});
+        w.Files->OpenForEditing({b});
         f.Plat.SaveFileNames.push_back(f.Folder.File("jobs/gamma.zvq"));
         w.mnuSaveAsProject->trigger();
         const QString c = f.Folder.File("jobs/gamma.zvq");

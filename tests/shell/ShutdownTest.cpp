@@ -96,7 +96,8 @@ private slots:
         QVERIFY(w.cmdSave->isEnabled());
         QCOMPARE(w.FileTabs->toolTip(), QStringLiteral("Currently selected file: /p/pump.zvq"));
 
-        w.FileTabs->setTabText(0, QStringLiteral("Tutor"));
+        // The active tab holds the tutorial: its file is the lock, not its caption.
+        w.OpenFilePaths[0] = QStringLiteral("/p/Tutor.zvq");
         w.Timer4_Timer();
         QVERIFY(!w.cmdSave->isEnabled());
         QVERIFY(!w.mnuSaveProject->isEnabled());

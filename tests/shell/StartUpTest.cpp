@@ -281,7 +281,7 @@ private slots:
         QVERIFY(!w.CheckmarkSearchResults);
         w.FileTabs->setTabText(0, QStringLiteral("pump"));
         w.FileTabs->addTab(QStringLiteral("other"));
-        w.AssignSwapName(0, QStringLiteral("pump.zvq"));  // this run's own
+        w.Files->AssignSwapName(0, QStringLiteral("pump.zvq"));  // this run's own
         f.Folder.Write(QStringLiteral("pump_temp.bak"), "swap");
         f.Folder.Write(QStringLiteral("other_temp.bak"), "another run's");
         f.Folder.Write(QStringLiteral("URLNames.txt"), "a,False\r\nb,True\r\n");

@@ -4,6 +4,7 @@
 
 #include "ScriptedPlatform.h"
 #include "TestFolder.h"
+#include "documents/FilesController.h"
 #include "scenes/EditPanelController.h"
 #include "scenes/SceneCommandsController.h"
 #include "scenes/SceneListController.h"

@@ -51,7 +51,7 @@ private slots:
         QVERIFY(launch.Edit);
         QCOMPARE(launch.Files.size(), 1);
         frmMain& w = f.Start();
-        w.OpenForEditing(launch.Files);
+        w.Files->OpenForEditing(launch.Files);
         QVERIFY2(f.Plat.Messages.isEmpty(), qPrintable(f.Plat.Messages.join('\n')));
         QCOMPARE(w.lstSceneNames->count(), 1);
         QVERIFY(w.mnuSaveProject->isEnabled());
@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(w.OpenDialogFolder, f.Folder.Path());
 
         w.CurrentScenes[0].Information = QStringLiteral("saved back");
-        QVERIFY(w.SaveFile());
+        QVERIFY(w.Files->SaveFile());
         const ReadResult saved = ReadProjectFileBytes(ReadBytes(name), f.Folder.Path());
         QVERIFY(saved.Ok());
         QCOMPARE(saved.Scenes.value(0).Information, QStringLiteral("saved back"));

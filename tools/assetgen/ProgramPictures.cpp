@@ -11,6 +11,7 @@
 
 #include <stdexcept>
 
+#include "documents/FilesController.h"
 #include "documents/SwapFiles.h"
 #include "platform/Platform.h"
 #include "scenes/SceneListController.h"
@@ -134,11 +135,11 @@ void TakeEditorPictures(const QString& demoProject, GeneratorPlatform& platform,
 {
     frmMain w(platform);
     // Its swap files go as at any normal end, never into the program folder built.
-    const auto noSwapFiles = qScopeGuard([&] { w.Swaps->RemoveAll(); });
+    const auto noSwapFiles = qScopeGuard([&] { w.Files->Swaps->RemoveAll(); });
     w.show();
     Settle();
     // Its file name makes the sample pictures its pictures.
-    w.OpenFile({.Path = demoProject, .ActiveName = demoProject, .DialogName = demoProject});
+    w.Files->OpenFile({.Path = demoProject, .ActiveName = demoProject, .DialogName = demoProject});
     Settle();
 
     ShowListedScene(w, 1);
@@ -206,7 +207,7 @@ void TakeViewerPicture(const QString& home, const QString& demoProject, Generato
     // A viewer marks the folder busy while it runs; this one was never a controller's.
     const auto notBusy = qScopeGuard([&] { QFile::remove(home + QStringLiteral("/busy.txt")); });
     frmMain viewer(platform, demoProject + QStringLiteral(",,LARGE,,,,DEMO,Pump station 2"));
-    const auto noSwapFiles = qScopeGuard([&] { viewer.Swaps->RemoveAll(); });
+    const auto noSwapFiles = qScopeGuard([&] { viewer.Files->Swaps->RemoveAll(); });
     viewer.show();
     Settle();
     viewer.cmdDemoForward_Click();
