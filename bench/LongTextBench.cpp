@@ -14,6 +14,7 @@
 
 #include "BenchPlatform.h"
 #include "WindowBenchMain.h"
+#include "canvas/CanvasController.h"
 #include "documents/ProjectFile.h"
 #include "ui/frmMain.h"
 
@@ -48,7 +49,7 @@ void ReadAndShow(benchmark::State& state, const QByteArray& file)
             state.SkipWithError("not read");
         w.TakeReadScenes(read);
         w.CurrentSceneIndex = 0;
-        w.ShowScene();
+        w.Canvas->ShowScene();
         w.ShowInformationText();
         w.repaint();
         QCoreApplication::processEvents();

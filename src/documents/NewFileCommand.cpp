@@ -1,6 +1,7 @@
 // New File and Open Tutorial.
 #include <QFileInfo>
 
+#include "canvas/CanvasController.h"
 #include "documents/OpenFiles.h"
 #include "documents/Paths.h"
 #include "pictures/PictureListController.h"
@@ -26,7 +27,7 @@ void frmMain::NewFile()
     Pictures->ListWindow->PreviewSelection();
 
     RevertScenes = CurrentScenes;
-    AppendingScene = false;  // the first scene named becomes scene 0
+    Canvas->AppendingScene = false;  // the first scene named becomes scene 0
     Search->ClearSearch();
 
     OpenFile({.Kind = OpenKind::NewFile, .Path = ActiveFileName});
@@ -52,7 +53,7 @@ void frmMain::StartNewFileTab()
 
 void frmMain::ClearForNewFile()
 {
-    UnloadCanvasElements();
+    Canvas->UnloadCanvasElements();
     CurrentSceneIndex = 0;
     UpdateHistory(false, false, true, HistoryMode::Active, 0);
     txtOperatorMsg->clear();

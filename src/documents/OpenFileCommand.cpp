@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
+#include "canvas/CanvasController.h"
 #include "documents/OpenFiles.h"
 #include "documents/Paths.h"
 #include "documents/SafeFiles.h"
@@ -206,6 +207,6 @@ void frmMain::ShowDocumentScenes(const ReadResult& read)
         lstSceneNames->setFocus();
     CurrentSceneIndex = 0;
     if (!shownByChoice)
-        ShowScene();
+        Canvas->ShowScene();
     Plat.SetBusyPointer(false);
 }

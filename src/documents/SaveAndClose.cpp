@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
+#include "canvas/CanvasController.h"
 #include "documents/OpenFiles.h"
 #include "documents/Paths.h"
 #include "documents/SwapFiles.h"
@@ -162,7 +163,7 @@ void frmMain::CloseFile()
         lblCount->clear();
         txtOperatorMsg->clear();
         Image1->setPixmap(QPixmap());
-        UnloadCanvasElements();
+        Canvas->UnloadCanvasElements();
         StartUp();
     }
     RemoveFileTab(c);

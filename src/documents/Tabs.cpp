@@ -2,6 +2,7 @@
 // memory; a switch hands the window another document's table.
 #include <QScopedValueRollback>
 
+#include "canvas/CanvasController.h"
 #include "documents/CrashCopyKeeper.h"
 #include "documents/OpenFiles.h"
 #include "documents/Paths.h"
@@ -121,7 +122,7 @@ void frmMain::FileTabs_Click(int index)
 void frmMain::SwitchTab(int p)
 {
     const QScopedValueRollback switching(SwitchingTabs, true);
-    if (!SuppressScrollEvents) {
+    if (!Canvas->Replaying()) {
         Plat.SetBusyPointer(true);
         lstSceneScreen->show();
         txtOperatorScreen->show();
