@@ -16,6 +16,7 @@
 #include "WindowBenchMain.h"
 #include "canvas/CanvasController.h"
 #include "documents/ProjectFile.h"
+#include "scenes/SceneTextsController.h"
 #include "ui/frmMain.h"
 
 using namespace quorvane;
@@ -50,7 +51,7 @@ void ReadAndShow(benchmark::State& state, const QByteArray& file)
         w.TakeReadScenes(read);
         w.CurrentSceneIndex = 0;
         w.Canvas->ShowScene();
-        w.ShowInformationText();
+        w.SceneTexts->ShowInformation();
         w.repaint();
         QCoreApplication::processEvents();
         // Back to a short scene, so each round lays the long texts out anew.

@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QPixmap>
-#include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <QVector>
