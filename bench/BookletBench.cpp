@@ -12,6 +12,7 @@
 
 #include "BenchPlatform.h"
 #include "WindowBenchMain.h"
+#include "canvas/CanvasController.h"
 #include "documents/FilesController.h"
 #include "scenes/SceneListController.h"
 #include "ui/frmMain.h"
@@ -65,7 +66,7 @@ void CanvasToImageBaseline(benchmark::State& state)
     for (auto _ : state) {
         for (int i = 0; i < Scenes; ++i) {
             w.CurrentSceneIndex = qint16(i);
-            w.ShowScene();
+            w.Canvas->ShowScene();
             benchmark::DoNotOptimize(w.Picture2->grab());
         }
     }

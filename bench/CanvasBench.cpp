@@ -14,6 +14,7 @@
 
 #include "BenchPlatform.h"
 #include "WindowBenchMain.h"
+#include "canvas/CanvasController.h"
 #include "ui/frmMain.h"
 
 using namespace quorvane;
@@ -71,7 +72,7 @@ void Show(benchmark::State& state, bool withPicture)
     for (auto _ : state) {
         w.CurrentScenes = SceneTable{scene};
         w.CurrentSceneIndex = 0;
-        w.ShowScene();
+        w.Canvas->ShowScene();
         QCoreApplication::processEvents();
         if (w.ArrowCount != Marks || w.TagCount != Marks)
             state.SkipWithError("scene not shown");
@@ -94,11 +95,11 @@ void ZoomStep(benchmark::State& state)
     frmMain& w = Window();
     w.CurrentScenes = SceneTable{MarkedScene(true)};
     w.CurrentSceneIndex = 0;
-    w.ShowScene();
+    w.Canvas->ShowScene();
     QCoreApplication::processEvents();
     bool in = true;
     for (auto _ : state) {
-        in ? w.cmdZoom_Click() : w.cmdUnZoom_Click();
+        in ? w.Canvas->ZoomIn() : w.Canvas->ZoomOut();
         QCoreApplication::processEvents();
         if (w.CurrentScenes[0].ZoomBuffer != (in ? 1 : 0))
             state.SkipWithError("no zoom step");

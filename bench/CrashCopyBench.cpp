@@ -21,6 +21,7 @@
 #include "BenchPlatform.h"
 #include "LargeProjectWindow.h"
 #include "WindowBenchMain.h"
+#include "canvas/CanvasController.h"
 #include "documents/CrashCopyKeeper.h"
 #include "documents/FilesController.h"
 #include "documents/ProjectFile.h"
@@ -84,7 +85,7 @@ void DropArrow(benchmark::State& state, bool keeper)
     frmMain& w = *With(keeper).Window;
     int i = 0;
     for (auto _ : state) {
-        w.Image1_DragDrop(w.imgArrow[1], 600 + 15 * (i % 20), 600);
+        w.Canvas->Drop(w.imgArrow[1], 600 + 15 * (i % 20), 600);
         EndOfEvent();
         ++i;
     }

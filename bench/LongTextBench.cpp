@@ -14,6 +14,7 @@
 
 #include "BenchPlatform.h"
 #include "WindowBenchMain.h"
+#include "canvas/CanvasController.h"
 #include "documents/FilesController.h"
 #include "documents/ProjectFile.h"
 #include "scenes/SceneTextsController.h"
@@ -50,7 +51,7 @@ void ReadAndShow(benchmark::State& state, const QByteArray& file)
             state.SkipWithError("not read");
         w.Files->TakeReadScenes(read);
         w.CurrentSceneIndex = 0;
-        w.ShowScene();
+        w.Canvas->ShowScene();
         w.SceneTexts->ShowInformation();
         w.repaint();
         QCoreApplication::processEvents();

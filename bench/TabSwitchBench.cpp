@@ -17,6 +17,7 @@
 #include "BenchPlatform.h"
 #include "LargeProjectWindow.h"
 #include "WindowBenchMain.h"
+#include "canvas/CanvasController.h"
 #include "documents/ProjectFile.h"
 #include "ui/frmMain.h"
 
@@ -77,7 +78,7 @@ void BM_TabSwitch(benchmark::State& state)
     for (int r = 0; r < 7; ++r) {
         QElapsedTimer show;
         show.start();
-        w.Window->ShowScene();
+        w.Window->Canvas->ShowScene();
         shows.push_back(show.nsecsElapsed() / 1e6);
     }
     std::sort(shows.begin(), shows.end());

@@ -3,18 +3,20 @@
 // their change handlers move the picture, arrows and tags and store the
 // values; a zoom notch presses the zoom button, one undo step each.
 #include <QApplication>
+#include <QFrame>
+#include <QScrollBar>
 #include <QWheelEvent>
 
+#include "canvas/CanvasController.h"
 #include "canvas/WheelSteps.h"
-#include "ui/frmMain.h"
 
-using quorvane::WheelNotches;
+namespace quorvane {
 
 namespace {
 
 class CanvasWheelFilter : public QObject {
 public:
-    explicit CanvasWheelFilter(frmMain* window) : W(window) {}
+    explicit CanvasWheelFilter(CanvasController& canvas) : C(canvas) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -22,48 +24,54 @@ public:
             return false;
         // Over the viewport or anything on it: the picture, an arrow, a tag.
         auto* over = qobject_cast<QWidget*>(watched);
-        if (!over || (over != W->Picture2 && !W->Picture2->isAncestorOf(over)))
+        QFrame& viewport = C.Viewport();
+        if (!over || (over != &viewport && !viewport.isAncestorOf(over)))
             return false;
         auto* wheel = static_cast<QWheelEvent*>(event);
         const QPoint angle = wheel->angleDelta();
         if (wheel->modifiers() & Qt::ControlModifier) {
             const int notches = Zoom.Add(angle.y() != 0 ? angle.y() : angle.x());
-            QPushButton* step = notches > 0 ? W->cmdZoom : W->cmdUnZoom;
-            // A disabled button does nothing, as when it is clicked.
+            // A command that is off does nothing, as when its button is clicked.
             for (int k = 0; k < qAbs(notches); ++k)
-                step->click();
+                C.PressZoom(notches > 0);
         } else {
             int across = angle.x();
             int down = angle.y();
             if ((wheel->modifiers() & Qt::ShiftModifier) && across == 0)
                 std::swap(across, down);
-            Scroll(W->hsbMovePicHoriz, Across.Add(across));
-            Scroll(W->hsbMovePicVert, Down.Add(down));
+            Scroll(C.HorizontalBar(), Across.Add(across));
+            Scroll(C.VerticalBar(), Down.Add(down));
         }
         wheel->accept();
         return true;
     }
 
 private:
-    frmMain* W;
+    CanvasController& C;
     WheelNotches Down, Across, Zoom;
 
-    static void Scroll(QScrollBar* bar, int notches)
+    void Scroll(QScrollBar& bar, int notches)
     {
-        if (notches == 0 || !bar->isEnabled())
+        if (notches == 0 || !C.MayScroll())
             return;
-        bar->setValue(
-            quorvane::WheelScrolledValue(bar->value(), notches, QApplication::wheelScrollLines(),
-                                         bar->singleStep(), bar->minimum(), bar->maximum()));
+        bar.setValue(WheelScrolledValue(bar.value(), notches, QApplication::wheelScrollLines(),
+                                        bar.singleStep(), bar.minimum(), bar.maximum()));
     }
 };
 
 }  // namespace
 
-void frmMain::ConnectCanvasWheel()
+std::unique_ptr<QObject> MakeCanvasWheelFilter(CanvasController& canvas)
+{
+    return std::make_unique<CanvasWheelFilter>(canvas);
+}
+
+void CanvasController::WatchWheel()
 {
     // Seen before any part of the canvas: the arrows and tags come and go,
     // and a disabled picture (the viewer's) gets no wheel of its own.
-    CanvasWheel = std::make_unique<CanvasWheelFilter>(this);
-    qApp->installEventFilter(CanvasWheel.get());
+    WheelFilter = MakeCanvasWheelFilter(*this);
+    qApp->installEventFilter(WheelFilter.get());
 }
+
+}  // namespace quorvane

@@ -9,15 +9,10 @@ list(APPEND MODEL_SOURCES
 )
 list(APPEND APP_SOURCES
   src/canvas/PictureFiles.cpp
-  src/canvas/CanvasElements.cpp
+  src/canvas/CanvasController.cpp
+  src/canvas/CanvasDisplay.cpp
+  src/canvas/CanvasMarks.cpp
+  src/canvas/CanvasView.cpp
   src/canvas/CanvasMouse.cpp
-  src/canvas/CanvasDrop.cpp
-  src/canvas/ShowScene.cpp
-  src/canvas/ArrowCommands.cpp
-  src/canvas/TagCommands.cpp
-  src/canvas/ZoomCommands.cpp
-  src/canvas/ScrollHandlers.cpp
-  src/canvas/CanvasReset.cpp
   src/canvas/CanvasWheel.cpp
-  src/canvas/PictureChoice.cpp
 )

@@ -31,6 +31,9 @@ struct ReadResult;
 class FilesController {
 public:
     struct Hooks {
+        // The canvas replays a scene's zoom and scroll: a tab change then is
+        // its own, not the user's.
+        std::function<bool()> CanvasReplaying;
         // The session's command facts: editing allowed or not, and with
         // includeFileCommands the file commands too.
         std::function<void(bool enable, bool includeFileCommands)> AllowCommands;

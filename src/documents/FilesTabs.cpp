@@ -139,7 +139,7 @@ void FilesController::FileTabs_Click(int index)
 void FilesController::SwitchTab(int p)
 {
     const QScopedValueRollback switching(Session.SwitchingTabs, true);
-    if (!Session.SuppressScrollEvents) {
+    if (!Ask.CanvasReplaying()) {
         Plat.SetBusyPointer(true);
         Ask.CoverWindow(true);
         const int q = Session.ActiveTab;

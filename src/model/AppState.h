@@ -63,9 +63,7 @@ struct AppState {
     bool SwitchingTabs = false;
     bool ClosingFile = false;
     bool LoadingFile = false;
-    bool SuppressScrollEvents = false;
     bool ShowingScene = false;
-    bool ReplayingZoom = false;
     bool NamingNewScene = false;
 };
 

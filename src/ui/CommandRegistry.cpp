@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "canvas/CanvasController.h"
 #include "documents/FilesController.h"
 #include "pictures/PictureListController.h"
 #include "scenes/SceneCommandsController.h"
@@ -61,16 +62,16 @@ QKeySequence CtrlShift(int key)
 void frmMain::RegisterMenuCommands()
 {
     using R = CommandRule;
-    const auto arrow = [this](ArrowAction a) { return [this, a] { ArrowCommand(a); }; };
+    const auto arrow = [this](ArrowAction a) { return [this, a] { Canvas->ArrowCommand(a); }; };
     // A turn moves the tip, so the arrow's place is stored after it.
     const auto turn = [this](ArrowAction a) {
         return [this, a] {
-            ArrowCommand(a);
-            StoreArrowPosition(SelectedIndex);
+            Canvas->ArrowCommand(a);
+            Canvas->StoreArrowPosition(SelectedIndex);
         };
     };
     const auto arrowSize = [this](std::size_t k) {
-        return [this, k] { SetArrowSize(quorvane::ArrowSizes[k]); };
+        return [this, k] { Canvas->SetArrowSize(quorvane::ArrowSizes[k]); };
     };
     const auto defaultSize = [this](std::size_t k) {
         return [this, k] {
@@ -178,20 +179,20 @@ void frmMain::RegisterMenuCommands()
          .In = &mnuScenes,
          .Caption = "Add &Tag",
          .Rule = R::EditingInEditor,
-         .Run = [this] { AddTag(); }},
+         .Run = [this] { Canvas->AddTag(); }},
         // Ctrl+= too: the same key without the Shift that "+" needs on many keyboards.
         {.Item = &mnuZoomScene,
          .In = &mnuScenes,
          .Caption = "&Zoom Scene",
          .Rule = R::Editing,
          .Keys = {Ctrl(Qt::Key_Plus), Ctrl(Qt::Key_Equal)},
-         .Run = [this] { cmdZoom_Click(); }},
+         .Run = [this] { Canvas->ZoomIn(); }},
         {.Item = &mnuUnZoomScene,
          .In = &mnuScenes,
          .Caption = "&UnZoom Scene",
          .Rule = R::Editing,
          .Keys = {Ctrl(Qt::Key_Minus)},
-         .Run = [this] { cmdUnZoom_Click(); }},
+         .Run = [this] { Canvas->ZoomOut(); }},
         {.Item = &mnuInformation,
          .In = &mnuScenes,
          .Caption = "&Edit Scene Information",
@@ -300,24 +301,24 @@ void frmMain::RegisterMenuCommands()
          .Caption = "Arrow &Tool Tip",
          .Rule = R::EditingInEditor,
          .Flags = Sep,
-         .Run = [this] { mnuarrowtext_Click(); }},
+         .Run = [this] { Canvas->EditArrowText(); }},
 
         // The Tag menu pops up over a tag.
         {.NewMenu = &mnuTag, .Caption = "Tag", .Flags = Popup},
         {.Item = &mnuEdit,
          .In = &mnuTag,
          .Caption = "Edit Tag",
-         .Run = [this] { mnuEdit_Click(); }},
+         .Run = [this] { Canvas->EditTagText(); }},
         {.Item = &mnuDeleteTag,
          .In = &mnuTag,
          .Caption = "Delete Tag",
          .Flags = Sep,
-         .Run = [this] { mnuDeleteTag_Click(); }},
+         .Run = [this] { Canvas->DeleteTag(); }},
         {.Item = &mnuTagToolTip,
          .In = &mnuTag,
          .Caption = "Edit Tag Tool Tip",
          .Flags = Sep,
-         .Run = [this] { mnuTagToolTip_Click(); }},
+         .Run = [this] { Canvas->EditTagToolTip(); }},
 
         {.NewMenu = &mnufont, .Caption = "F&onts", .Flags = Hidden},
         {.Item = &mnuShowFonts,

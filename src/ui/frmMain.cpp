@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QtMath>
 
+#include "canvas/CanvasController.h"
 #include "documents/FilesController.h"
 #include "pictures/PictureListController.h"
 #include "scenes/EditPanelController.h"
@@ -40,9 +41,10 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
     PixelTwips = qMax(1, Plat.TwipsPerPixel());
     setWindowTitle(AppTitle);
     StartViewerSession();
+    // A viewer's first pictures are read while the window is built.
+    std::unique_ptr<quorvane::StartReadAhead> readAhead;
     if (!CommandLine.isEmpty())
-        ViewerReadAhead =
-            std::make_unique<quorvane::StartReadAhead>(CommandLine, Plat.ProgramFolder());
+        readAhead = std::make_unique<quorvane::StartReadAhead>(CommandLine, Plat.ProgramFolder());
     CreateSceneCommands();
     RegisterMenuCommands();
     WebLinks = std::make_unique<quorvane::WebLinksController>(
@@ -85,6 +87,39 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
                     NamingNewScene = false;
                     Scenes->ForgetNewScene();
                 }});
+    Canvas = std::make_unique<quorvane::CanvasController>(
+        *this, Plat, Transactions,
+        quorvane::CanvasController::Widgets{*Picture2, *Image1, imgArrow, lblTag, *hsbMovePicHoriz,
+                                            *hsbMovePicVert, *Timer1, *mnuArrows, *mnuTag,
+                                            *txtSceneSave},
+        quorvane::CanvasController::Twips{
+            .Of = [this](const QWidget* w) { return TwipsOf(w); },
+            .Set = [this](QWidget* w, std::optional<double> left, std::optional<double> top,
+                          std::optional<double> width,
+                          std::optional<double> height) { SetTwips(w, left, top, width, height); },
+            .PerPixel = [this] { return PixelTwips; }},
+        quorvane::CanvasController::Hooks{
+            .OpenPanel = [this](const PanelOpening& opening) { Panel->Open(opening); },
+            .ClosePanel = [this] { Panel->Close(); },
+            .ShowSceneText = [this] { SceneTexts->ShowSceneText(); },
+            .FocusSceneList = [this] { lstSceneNames->setFocus(); },
+            .FocusAfterZoom =
+                [this] {
+                    if (!cmdOK->isHidden())
+                        cmdOK->setFocus();
+                },
+            .PopUpScenesMenu = [this] { mnuScenes->popup(QCursor::pos()); },
+            .PressZoom = [this](bool in) { (in ? cmdZoom : cmdUnZoom)->click(); },
+            .ListPicture =
+                [this](const QString& path) { Pictures->ListWindow->AddPicturePath(path); },
+            .HoldUntilStarted =
+                [this](std::function<void()> dialog) {
+                    if (!HoldStartDialogs)
+                        return false;
+                    HeldStartDialogs << std::move(dialog);
+                    return true;
+                }},
+        std::move(readAhead));
     SceneTexts = std::make_unique<quorvane::SceneTextsController>(
         *this, Plat, Transactions, *txtOperatorMsg, *txtInfoRead,
         quorvane::SceneTextsController::Hooks{
@@ -101,7 +136,7 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
         quorvane::SceneListController::Hooks{
             .ShowChosenScene =
                 [this] {
-                    ShowScene();
+                    Canvas->ShowScene();
                     SceneTexts->ShowInformation();
                 },
             .AddToHistory =
@@ -253,7 +288,14 @@ void frmMain::ConnectHandlers()
     Scenes->ConnectButtons(*cmdSaveScene, *cmdRenameScene, *cmdRevertScene);
     connect(cmdDemoBack, &QPushButton::clicked, this, [this] { cmdDemoBack_Click(); });
     connect(cmdDemoForward, &QPushButton::clicked, this, [this] { cmdDemoForward_Click(); });
-    ConnectCanvasHandlers();
+    ConnectCommand(cmdAddArrow, StepName(mnuAddArrow),
+                   [this] { Canvas->ArrowCommand(quorvane::ArrowAction::Add); });
+    ConnectCommand(cmdArrowText, StepName(mnuarrowtext), [this] { Canvas->TakeArrowText(); });
+    ConnectCommand(cmdTag, StepName(mnuAddTag), [this] { Canvas->AddTag(); });
+    ConnectCommand(cmdEditTag, StepName(mnuEdit), [this] { Canvas->TakeTagText(); });
+    ConnectCommand(cmdTagToolTip, StepName(mnuTagToolTip), [this] { Canvas->TakeTagToolTip(); });
+    ConnectCommand(cmdZoom, StepName(mnuZoomScene), [this] { Canvas->ZoomIn(); });
+    ConnectCommand(cmdUnZoom, StepName(mnuUnZoomScene), [this] { Canvas->ZoomOut(); });
     CreateSearchAndPictures();
     ConnectDesktopHabits();
 }
@@ -295,8 +337,8 @@ void frmMain::CreateSearchAndPictures()
         quorvane::PictureListController::Hooks{
             .OpenPanel = [this](const PanelOpening& opening) { Panel->Open(opening); },
             .ClosePanel = [this] { Panel->Close(); },
-            .ChoosePicture = [this](const QString& path) { return ChoosePicture(path); },
-            .ArrowsWouldBeLost = [this] { return ArrowsWouldBeLost(); },
+            .ChoosePicture = [this](const QString& path) { return Canvas->ChoosePicture(path); },
+            .ArrowsWouldBeLost = [this] { return Canvas->ArrowsWouldBeLost(); },
         });
     ConnectCommand(cmdNewPicPath, QStringLiteral("Change Picture Locations"),
                    [this] { Pictures->cmdNewPicPath_Click(); });
@@ -315,12 +357,12 @@ void frmMain::CreateSceneCommands()
             .StartNewScene =
                 [this](bool append) {
                     frmSceneSave->hide();
-                    AppendingScene = append;
-                    ClearCanvas();
+                    Canvas->AppendingScene = append;
+                    Canvas->ClearCanvas();
                 },
             .PreviewPictureList = [this] { Pictures->ListWindow->PreviewSelection(); },
             .ShowPictureList = [this] { Pictures->ShowPictureList(); },
-            .ShowScene = [this] { ShowScene(); },
+            .ShowScene = [this] { Canvas->ShowScene(); },
             .ShowInformation = [this] { SceneTexts->ShowInformation(); },
             .ClearTexts =
                 [this] {
@@ -400,6 +442,7 @@ void frmMain::CreateFiles()
     Files = std::make_unique<quorvane::FilesController>(
         *this, Plat, *FileTabs, ControlledRun(), AppTitle,
         quorvane::FilesController::Hooks{
+            .CanvasReplaying = [this] { return Canvas->Replaying(); },
             .AllowCommands = [this](bool enable,
                                     bool files) { SetCommandAvailability(enable, files); },
             .UpdateCommands =
@@ -422,7 +465,7 @@ void frmMain::CreateFiles()
             .FocusSceneList = [this] { lstSceneNames->setFocus(); },
             .ShowInformationText =
                 [this](const QString& text) { quorvane::ShowBoxText(txtInfoRead, text); },
-            .ShowScene = [this] { ShowScene(); },
+            .ShowScene = [this] { Canvas->ShowScene(); },
             .ClearSearch = [this] { Search->ClearSearch(); },
             .RememberRecentFile = [this](const QString& path) { Recent->RememberRecentFile(path); },
             .ShowWhenStarted = [this](std::function<void()> dialog) { ShowWhenStarted(dialog); },
@@ -435,12 +478,12 @@ void frmMain::CreateFiles()
                 [this] {
                     Panel->Open({.Use = PanelUse::NameScene, .OfferCancel = false});
                     Pictures->ListWindow->PreviewSelection();
-                    AppendingScene = false;  // the first scene named becomes scene 0
+                    Canvas->AppendingScene = false;  // the first scene named becomes scene 0
                 },
             .FocusPanelText = [this] { txtSceneSave->setFocus(); },
             .EmptyCanvas =
                 [this] {
-                    UnloadCanvasElements();
+                    Canvas->UnloadCanvasElements();
                     txtOperatorMsg->clear();
                 },
             .ClearForNewFile =
@@ -465,7 +508,7 @@ void frmMain::CreateFiles()
                     lblCount->clear();
                     txtOperatorMsg->clear();
                     Image1->setPixmap(QPixmap());
-                    UnloadCanvasElements();
+                    Canvas->UnloadCanvasElements();
                     StartUp();
                 },
             .CoverWindow =

@@ -39,6 +39,7 @@ class QAbstractButton;
 class QPainter;
 namespace quorvane {
 class BookletController;
+class CanvasController;
 class PictureListController;
 class SearchController;
 class FilesController;
@@ -329,12 +330,6 @@ public:
     // The picture list window is built on first use: a controller's viewer
     // never shows it.
     std::unique_ptr<quorvane::PictureListController> Pictures;
-    // ---- canvas: the scene's picture (src/canvas/PictureChoice.cpp) -----------
-    // The picture list's choice and a drop on the canvas give the scene its
-    // picture here; false, after saying so, when it could not be loaded.
-    bool ChoosePicture(const QString& path);
-    bool ArrowsWouldBeLost();
-    void ClearSceneMarks();
 
     // ---- scenes: edit panel ---------------------------------------------------
     using PanelUse = quorvane::PanelUse;
@@ -375,62 +370,9 @@ public:
     void DisableEditingCommands();
     void ApplyViewerCommands();
 
-    // ---- canvas: scene display ------------------------------------------------
-    void ShowScene();
-    void UnloadCanvasElements();
-
-    // ---- canvas: display, arrows, tags, zoom and scrolling, reset -------------
-    bool BlinkPhase = false;      // the next blink tick shows colour when true
-    bool AppendingScene = false;  // the blank scene of ClearCanvas is appended
-    void ConnectCanvasHandlers();
-    void ClearCanvas();
-    qint16 ArrowTipOffsetX(int i) const;
-    qint16 ArrowTipOffsetY(int i) const;
-    void StoreArrowPosition(int i);
-    void StoreTagPosition(int i);
-    void ArrowCommand(quorvane::ArrowAction action);
-    // The size command on arrow SelectedIndex: the four size items run it,
-    // and so do Add Arrow and ShowScene.
-    void SetArrowSize(const quorvane::ArrowSize& size);
-    void Timer1_Timer();
-    void mnuarrowtext_Click();
-    void cmdArrowText_Click();
-    void imgArrow_MouseUp(int i, Qt::MouseButton button);
-    void AddTag();
-    void lblTag_MouseUp(int i, Qt::MouseButton button);
-    void mnuEdit_Click();
-    void cmdEditTag_Click();
-    void mnuTagToolTip_Click();
-    void cmdTagToolTip_Click();
-    void mnuDeleteTag_Click();
-    // (x, y): the drop point in twips relative to Image1.
-    void Image1_DragDrop(QWidget* source, double x, double y);
-    void Image1_MouseDown(Qt::MouseButton button);
-    void cmdZoom_Click();
-    void cmdUnZoom_Click();
-    void SetScrollRanges();
-    void hsbMovePicHoriz_Change();
-    void hsbMovePicVert_Change();
-    // Canvas helpers: the scene on the canvas (null when the index is off the
-    // table), element loading, icons and the picture.
-    quorvane::Scene* CanvasScene();
-    QLabel* LoadArrowElement();
-    QLabel* LoadTagElement();
-    void SetTagCaption(QLabel* tag, const QString& caption);
-    bool SetArrowIcon(int i, const QString& fileName);
-    bool SetCanvasPicture(const QString& path);
-    QPixmap ArrowFolderPicture(const QString& fileName);
-    void PlaceCanvasElement(QWidget* w, double left, double top);
-    void MissingPicture();
-    void TakeNaturalPictureSize();
-    QHash<QString, QPixmap> ArrowFolderCache;  // by lower-case file name
-    // A viewer's first pictures, read while the window is built; gone once
-    // the start is over.
-    std::unique_ptr<quorvane::StartReadAhead> ViewerReadAhead;
-    // Owned here, not by the window as a child: declared after the canvas
-    // elements it reads, it goes before them, also when the constructor
-    // throws, so no event reaches it from a widget being deleted.
-    std::unique_ptr<QObject> CanvasMouse;
+    // ---- canvas: the picture, its arrows and tags, zoom, scrolling, the wheel --
+    // Declared after the widgets it drives, it goes before them.
+    std::unique_ptr<quorvane::CanvasController> Canvas;
 
     // ---- scenes: check marks --------------------------------------------------
 
@@ -469,10 +411,8 @@ public:
     // The wheel over the canvas and files dropped from the file manager,
     // wired by ConnectDesktopHabits; File > Open Recent.
     void ConnectDesktopHabits();
-    void ConnectCanvasWheel();
     std::unique_ptr<quorvane::RecentFilesController> Recent;
     std::unique_ptr<quorvane::FileDropController> Drops;
-    std::unique_ptr<QObject> CanvasWheel;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -494,12 +434,6 @@ private:
     void TakeTimeOutField(const QString& field);
     void LayOutLaunchMode(const QStringList& fields);
 
-    // ---- canvas: the steps of ShowScene ---------------------------------------
-    bool ShowScenePicture();  // false when the scene left the table meanwhile
-    void ShowSceneArrow(int i);
-    void ShowSceneTag(int i);
-    void ApplySceneScrollState();
-    void ReplaySceneZoom();
 
     void CreateControls();
     void CreateToolBar();

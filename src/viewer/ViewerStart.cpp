@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 #include <QShortcut>
 
+#include "canvas/CanvasController.h"
 #include "documents/FilesController.h"
 #include "documents/Paths.h"
 #include "scenes/SceneListController.h"
@@ -21,7 +22,7 @@ using namespace quorvane;
 void frmMain::StartFromCommandLine(const QString& commandLine)
 {
     // What was read ahead serves this start only.
-    const auto startOver = qScopeGuard([this] { ViewerReadAhead.reset(); });
+    const auto startOver = qScopeGuard([this] { Canvas->EndReadAhead(); });
     KeepEditorLayout();  // for the operator's mode key
     ViewerMode = true;
     HoldStartDialogs = true;

@@ -66,7 +66,7 @@ private slots:
         QVERIFY(w.mnuArrowGreen->isChecked() && !w.mnuArrowRed->isChecked());
         w.mnuArrowRed->trigger();
         w.SelectedIndex = 1;
-        w.ArrowCommand(ArrowAction::Add);
+        w.Canvas->ArrowCommand(ArrowAction::Add);
         QCOMPARE(w.ArrowCount, qint16(3));
         QCOMPARE(w.SelectedIndex, qint16(1));  // reuse leaves the selection alone
         QVERIFY(!w.imgArrow[2]->isHidden());
@@ -196,18 +196,18 @@ private slots:
         QVERIFY(f.Current().ArrowBlinkingArray[2]);
         QCOMPARE(f.IconOf(2), QStringLiteral("green left arrow.ico"));  // changes at the tick
 
-        w.Timer1_Timer();
+        w.Canvas->Blink();
         QCOMPARE(f.IconOf(1), QStringLiteral("black up arrow.ico"));
         QCOMPARE(f.IconOf(2), QStringLiteral("black left arrow.ico"));
         QCOMPARE(f.IconOf(3), QStringLiteral("black down arrow.ico"));
         QCOMPARE(f.ShownColour(1), IconColour("black"));
-        w.Timer1_Timer();
+        w.Canvas->Blink();
         // Blue is asked for as "Blue up arrow.ico" and still found.
         QCOMPARE(f.IconOf(1), QStringLiteral("blue up arrow.ico"));
         QCOMPARE(f.ShownColour(1), IconColour("blue"));
         QCOMPARE(f.IconOf(2), QStringLiteral("green left arrow.ico"));
         QCOMPARE(f.IconOf(3), QStringLiteral("red down arrow.ico"));
-        w.Timer1_Timer();
+        w.Canvas->Blink();
         QCOMPARE(f.IconOf(2), QStringLiteral("black left arrow.ico"));
 
         // Off in the black phase: coloured at once, and no longer blinking.
@@ -215,8 +215,8 @@ private slots:
         w.mnublinking->trigger();
         QVERIFY(!f.Current().ArrowBlinkingArray[2]);
         QCOMPARE(f.IconOf(2), QStringLiteral("green left arrow.ico"));
-        w.Timer1_Timer();
-        w.Timer1_Timer();
+        w.Canvas->Blink();
+        w.Canvas->Blink();
         QCOMPARE(f.IconOf(2), QStringLiteral("green left arrow.ico"));
         QVERIFY(w.Timer1->isActive());
     }
@@ -228,9 +228,9 @@ private slots:
         AddArrowTo(s, {.Blinking = true});
         frmMain& w = f.Show(s);
         f.Current().ArrowColorArray[1] = QStringLiteral("Purple");
-        w.Timer1_Timer();
+        w.Canvas->Blink();
         QCOMPARE(f.IconOf(1), QStringLiteral("black right arrow.ico"));
-        w.Timer1_Timer();
+        w.Canvas->Blink();
         QCOMPARE(f.IconOf(1), QStringLiteral("black right arrow.ico"));
     }
 
@@ -259,12 +259,12 @@ private slots:
         frmMain& w = f.Show(s);
         const Scene before = f.Current();
         w.SelectedIndex = 1;
-        w.ArrowCommand(ArrowAction(11));
-        w.ArrowCommand(ArrowAction(-1));
+        w.Canvas->ArrowCommand(ArrowAction(11));
+        w.Canvas->ArrowCommand(ArrowAction(-1));
         // A selection left over from a tag beyond the arrows.
         w.SelectedIndex = 5;
         for (qint16 k = 1; k <= 10; ++k)
-            w.ArrowCommand(ArrowAction(k));
+            w.Canvas->ArrowCommand(ArrowAction(k));
         w.mnu200->trigger();
         QCOMPARE(f.Current(), before);
         QCOMPARE(w.ArrowCount, qint16(1));

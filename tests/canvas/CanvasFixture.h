@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "MainWindowFixture.h"
+#include "canvas/CanvasController.h"
 #include "canvas/CanvasCoordinates.h"
 
 namespace quorvane::test {
@@ -111,7 +112,7 @@ struct CanvasFixture : MainWindowFixture {
         }
         W().CurrentScenes = SceneTable{s};
         W().CurrentSceneIndex = 0;
-        W().ShowScene();
+        W().Canvas->ShowScene();
         return W();
     }
 

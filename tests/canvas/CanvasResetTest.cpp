@@ -20,7 +20,7 @@ private slots:
         frmMain& w = f.Show(s);
         w.CurrentScenes << s << s;  // three scenes; the first is rebuilt
         w.txtSceneSave->setPlainText(QStringLiteral("Fuse panel"));
-        w.ClearCanvas();
+        w.Canvas->ClearCanvas();
         QCOMPARE(w.CurrentSceneIndex, qint16(0));
         QCOMPARE(w.CurrentScenes.size(), 1);
         QCOMPARE(w.ArrowCount, qint16(0));
@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(w.hsbMovePicHoriz->minimum(), -int(w.PictureAreaWidth));
         QCOMPARE(w.txtSceneSave->toPlainText(), QString());
         QVERIFY(!w.txtSceneSave->isHidden());
-        QVERIFY(!w.AppendingScene);
+        QVERIFY(!w.Canvas->AppendingScene);
     }
 
     void addNewSceneAppends()
@@ -63,9 +63,9 @@ private slots:
         frmMain& w = f.Show(s);
         for (int k = 0; k < 4; ++k)
             w.CurrentScenes << s;
-        w.AppendingScene = true;
+        w.Canvas->AppendingScene = true;
         w.txtSceneSave->setPlainText(QStringLiteral("Sixth"));
-        w.ClearCanvas();
+        w.Canvas->ClearCanvas();
         QCOMPARE(w.CurrentSceneIndex, qint16(5));
         QCOMPARE(w.CurrentScenes.size(), 6);
         QCOMPARE(w.CurrentScenes[4].ArrowBound(), 1);
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(r.HorizValue, 0);
         QCOMPARE(w.TwipsOf(w.Image1).left(), 0.0);
         QCOMPARE(r.HorizMin, qint16(-32767));
-        QVERIFY(!w.AppendingScene);
+        QVERIFY(!w.Canvas->AppendingScene);
     }
 
     void cancelClosesThePanelAndLowersItsFlags()
@@ -85,7 +85,7 @@ private slots:
         CanvasFixture f;
         frmMain& w = f.Show(f.PictureScene());
         w.NamingNewScene = true;
-        w.mnuEdit_Click();
+        w.Canvas->EditTagText();
         w.txtSceneSave->setPlainText(QStringLiteral("typed"));
         w.cmdCancel->click();
         QVERIFY(w.frmSceneSave->isHidden());

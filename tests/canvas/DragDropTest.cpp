@@ -53,13 +53,13 @@ private slots:
         AddArrowTo(s, {.Left = 5, .Top = 5});
         frmMain& w = f.Show(s);
         w.SelectedIndex = 2;
-        w.Image1_DragDrop(w.imgArrow[1], 1000, 800);
+        w.Canvas->Drop(w.imgArrow[1], 1000, 800);
         QCOMPARE(f.PlaceOf(w.imgArrow[1]), corner);
         QCOMPARE(QPoint(f.Current().ArrowStartLeftArray[1], f.Current().ArrowStartTopArray[1]),
                  stored);
         QCOMPARE(w.SelectedIndex, qint16(2));
         // Shown again, the arrow stands where it was dropped.
-        w.ShowScene();
+        w.Canvas->ShowScene();
         const QPointF again = f.PlaceOf(w.imgArrow[1]);
         QVERIFY2(qAbs(again.x() - corner.x()) <= 1 && qAbs(again.y() - corner.y()) <= 1,
                  qPrintable(QStringLiteral("%1, %2").arg(again.x()).arg(again.y())));
@@ -85,7 +85,7 @@ private slots:
         AddTagTo(s, "", NotPlaced, NotPlaced);
         frmMain& w = f.Show(s);
         w.SetTwips(w.lblTag[1], std::nullopt, std::nullopt, width, 240);
-        w.Image1_DragDrop(w.lblTag[1], 1000, 800);
+        w.Canvas->Drop(w.lblTag[1], 1000, 800);
         QCOMPARE(f.PlaceOf(w.lblTag[1]), corner);
         QCOMPARE(f.Current().lblTagStartLeft[1], qint16(storedLeft));
         QCOMPARE(f.Current().lblTagStartTop[1], qint16(680));
@@ -98,10 +98,10 @@ private slots:
         AddArrowTo(s, {.Left = 5, .Top = 5});
         frmMain& w = f.Show(s);
         const Scene before = f.Current();
-        w.Image1_DragDrop(w.imgArrow[0], 1000, 800);  // the template
-        w.Image1_DragDrop(w.lblTag[0], 1000, 800);
-        w.Image1_DragDrop(w.cmdZoom, 1000, 800);
-        w.Image1_DragDrop(nullptr, 1000, 800);
+        w.Canvas->Drop(w.imgArrow[0], 1000, 800);  // the template
+        w.Canvas->Drop(w.lblTag[0], 1000, 800);
+        w.Canvas->Drop(w.cmdZoom, 1000, 800);
+        w.Canvas->Drop(nullptr, 1000, 800);
         QCOMPARE(f.Current(), before);
         QCOMPARE(f.PlaceOf(w.imgArrow[1]), QPointF(5, 5));
         QCOMPARE(f.PlaceOf(w.imgArrow[0]), QPointF(120, 0));

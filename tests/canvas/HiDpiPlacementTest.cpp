@@ -80,8 +80,8 @@ private slots:
                  QSize(CanvasFixture::PicturePixelsWide, CanvasFixture::PicturePixelsHigh));
 
         // The drop handler's input: the drop point in pixels, as twips.
-        w.Image1_DragDrop(w.imgArrow[1], arrowPoint.x() * writeTpp, arrowPoint.y() * writeTpp);
-        w.Image1_DragDrop(w.lblTag[1], tagPoint.x() * writeTpp, tagPoint.y() * writeTpp);
+        w.Canvas->Drop(w.imgArrow[1], arrowPoint.x() * writeTpp, arrowPoint.y() * writeTpp);
+        w.Canvas->Drop(w.lblTag[1], tagPoint.x() * writeTpp, tagPoint.y() * writeTpp);
         QVERIFY2(Near(ArrowTip(w), arrowPoint),
                  qPrintable(QStringLiteral("%1,%2").arg(ArrowTip(w).x()).arg(ArrowTip(w).y())));
         QVERIFY(Near(TagCentre(w), tagPoint));

@@ -171,8 +171,8 @@ private slots:
         w.hsbMovePicHoriz->setValue(300);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.BlinkPhase = false;
-        w.Timer1_Timer();  // the blinking arrow in its black phase
+        w.Canvas->BlinkPhase = false;
+        w.Canvas->Blink();  // the blinking arrow in its black phase
         QTest::qWait(300);
         QVERIFY(w.grab().save(out, "PNG"));
     }

@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(f.Current().ZoomBuffer, qint16(zoom));
         QCOMPARE(w.hsbMovePicHoriz->value(), horiz);
         QCOMPARE(w.hsbMovePicVert->value(), vert);
-        QVERIFY(!w.SuppressScrollEvents && !w.ReplayingZoom && !w.ShowingScene);
+        QVERIFY(!w.Canvas->Replaying() && !w.ShowingScene);
         QVERIFY(!w.Picture2->isHidden());
         QVERIFY(!f.Plat.Busy);
         QVERIFY(f.Plat.Messages.isEmpty());
@@ -87,7 +87,7 @@ private slots:
         AddTagTo(s, "gone", NotPlaced, NotPlaced, false);
         frmMain& w = f.Show(s);
         // A second display replaces the elements instead of adding to them.
-        w.ShowScene();
+        w.Canvas->ShowScene();
 
         QCOMPARE(w.ArrowCount, qint16(3));
         QCOMPARE(w.TagCount, qint16(2));

@@ -88,7 +88,7 @@ private slots:
         w.cmdEditTag->click();
         QCOMPARE(w.lblTag[1]->text(), QString());
         QCOMPARE(f.Current().TagVerbage[1], QString());
-        w.ShowScene();
+        w.Canvas->ShowScene();
         QCOMPARE(w.lblTag[1]->text(), QStringLiteral("TAG"));
     }
 

@@ -79,13 +79,13 @@ private slots:
     {
         CanvasFixture f;
         frmMain& w = f.Show(MarkedScene(f));
-        w.Image1_DragDrop(w.imgArrow[2], 1234.5, 987.5);  // a corner at (1054.5, 987.5)
+        w.Canvas->Drop(w.imgArrow[2], 1234.5, 987.5);  // a corner at (1054.5, 987.5)
         QCOMPARE(f.PlaceOf(w.imgArrow[2]), QPointF(1054.5, 987.5));
         const QList<QRectF> start = Places(w);
         const auto step = [&](int zoom, bool in) {
             f.Current().ZoomBuffer = qint16(zoom);
-            w.SuppressScrollEvents = w.ReplayingZoom = true;
-            in ? w.cmdZoom_Click() : w.cmdUnZoom_Click();
+            const CanvasController::ReplayMode replay(*w.Canvas);
+            in ? w.Canvas->ZoomIn() : w.Canvas->ZoomOut();
         };
         for (int k = 1; k <= 3; ++k)
             step(k, true);
@@ -204,7 +204,7 @@ private slots:
         CanvasFixture f;
         frmMain& w = f.Show(f.PictureScene());
         w.SetTwips(w.Image1, std::nullopt, std::nullopt, 40000, 500);
-        w.SetScrollRanges();
+        w.Canvas->SetScrollRanges();
         QCOMPARE(w.hsbMovePicHoriz->maximum(), 32767);
         QCOMPARE(w.hsbMovePicHoriz->singleStep(), 328);
         QCOMPARE(w.hsbMovePicHoriz->minimum(), -8655);
@@ -219,16 +219,20 @@ private slots:
         CanvasFixture f;
         frmMain& w = f.Show(MarkedScene(f));
         const QList<QRectF> before = Places(w);
-        w.SuppressScrollEvents = true;
-        w.hsbMovePicHoriz->setValue(400);
-        QVERIFY(!w.SuppressScrollEvents);
-        QCOMPARE(Places(w), before);
-        QCOMPARE(f.Current().HorizValue, 0);
-        // A swallowed vertical change still hides the viewport.
-        w.SuppressScrollEvents = true;
-        w.hsbMovePicVert->setValue(400);
-        QVERIFY(w.Picture2->isHidden());
-        QCOMPARE(f.Current().VertValue, qint16(0));
+        {
+            const CanvasController::ReplayMode replay(*w.Canvas);
+            w.hsbMovePicHoriz->setValue(400);
+            QCOMPARE(Places(w), before);
+            QCOMPARE(f.Current().HorizValue, 0);
+            // A swallowed vertical change still hides the viewport.
+            w.hsbMovePicVert->setValue(400);
+            QVERIFY(w.Picture2->isHidden());
+            QCOMPARE(f.Current().VertValue, qint16(0));
+        }
+        QVERIFY(!w.Canvas->Replaying());
+        // Once the replay is over, a change is the user's again.
+        w.hsbMovePicHoriz->setValue(300);
+        QCOMPARE(f.Current().HorizValue, 300);
     }
 };
 

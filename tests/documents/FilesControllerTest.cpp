@@ -50,6 +50,7 @@ struct BareFiles {
         Files = std::make_unique<FilesController>(
             Session, Plat, Tabs, false, Title,
             FilesController::Hooks{
+                .CanvasReplaying = [] { return false; },
                 .AllowCommands = [](bool, bool) {},
                 .UpdateCommands = note("commands"),
                 .MoveHistory = [](HistoryMode, int) {},

@@ -3,6 +3,7 @@
 
 #include "DocumentsFixture.h"
 #include "TestRegistry.h"
+#include "canvas/CanvasController.h"
 #include "documents/SwapFiles.h"
 
 using namespace quorvane;
@@ -353,7 +354,7 @@ private slots:
         QCOMPARE(w.ActiveFileName, active);
         QCOMPARE(w.DialogFileName, dialog);
 
-        w.ShowScene();
+        w.Canvas->ShowScene();
         QCOMPARE(w.PictureWidth, 60.0f * 15);
         w.CurrentScenes[0].Information = QStringLiteral("saved after the refusal");
         QVERIFY(w.Files->SaveFile());

@@ -4,6 +4,7 @@
 
 #include "PicturesFixture.h"
 #include "TestRegistry.h"
+#include "canvas/CanvasController.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -41,9 +42,9 @@ private slots:
         w.mnuAddTag->trigger();
         QCOMPARE(w.imgArrow.size(), 3);
         QCOMPARE(w.lblTag.size(), 2);
-        w.Image1_DragDrop(w.imgArrow[1], 900, 600);
-        w.Image1_DragDrop(w.imgArrow[2], 1800, 1500);
-        w.Image1_DragDrop(w.lblTag[1], 300, 2000);
+        w.Canvas->Drop(w.imgArrow[1], 900, 600);
+        w.Canvas->Drop(w.imgArrow[2], 1800, 1500);
+        w.Canvas->Drop(w.lblTag[1], 300, 2000);
         w.txtOperatorMsg->setPlainText(QStringLiteral("Open the valve slowly."));
         // Centred like the scene text of every scene shown, also in a new file.
         QVERIFY(w.txtOperatorMsg->document()->defaultTextOption().alignment() & Qt::AlignHCenter);

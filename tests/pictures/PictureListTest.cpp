@@ -9,6 +9,7 @@
 
 #include "PicturesFixture.h"
 #include "TestRegistry.h"
+#include "canvas/CanvasController.h"
 #include "canvas/PictureFiles.h"
 
 using namespace quorvane;
@@ -242,7 +243,7 @@ private slots:
         f.WriteList({fresh, broken});
         QVERIFY(f.Open(f.Project("zvqs/p.zvq", {"p0"}, old)));
         w.mnuAddArrow->trigger();
-        w.AddTag();
+        w.Canvas->AddTag();
         QCOMPARE(w.imgArrow.size(), 2);
         const Scene before = w.CurrentScenes[0];
 

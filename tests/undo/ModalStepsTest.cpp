@@ -7,6 +7,7 @@
 #include "DocumentsFixture.h"
 #include "NestedLoopPlatform.h"
 #include "TestRegistry.h"
+#include "canvas/CanvasController.h"
 #include "pictures/frmPictureList.h"
 #include "undo/UndoController.h"
 #include "undo/UndoStacks.h"
@@ -214,7 +215,7 @@ private slots:
         QVERIFY(w.mnuUndo->isEnabled());
         QCOMPARE(w.mnuUndo->text(), QStringLiteral("&Undo Add Arrow"));
         w.mnuAddArrow->trigger();
-        w.Image1_DragDrop(w.imgArrow[1], 600, 450);
+        w.Canvas->Drop(w.imgArrow[1], 600, 450);
         QCOMPARE(w.mnuUndo->text(), QStringLiteral("&Undo Move Arrow"));
         w.txtOperatorMsg->insertPlainText(QStringLiteral("Hi"));
         QCOMPARE(w.mnuUndo->text(), QStringLiteral("&Undo Typing"));

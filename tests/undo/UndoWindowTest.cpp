@@ -6,6 +6,7 @@
 
 #include "DocumentsFixture.h"
 #include "TestRegistry.h"
+#include "canvas/CanvasController.h"
 #include "pictures/frmPictureList.h"
 #include "undo/UndoController.h"
 #include "undo/UndoStacks.h"
@@ -157,13 +158,13 @@ private slots:
                 break;
             case 2:
                 if (w.imgArrow.size() > 1)
-                    w.Image1_DragDrop(w.imgArrow[1 + random.bounded(int(w.imgArrow.size()) - 1)],
-                                      random.bounded(3000), random.bounded(3000));
+                    w.Canvas->Drop(w.imgArrow[1 + random.bounded(int(w.imgArrow.size()) - 1)],
+                                   random.bounded(3000), random.bounded(3000));
                 break;
             case 3:
                 if (w.lblTag.size() > 1)
-                    w.Image1_DragDrop(w.lblTag[1 + random.bounded(int(w.lblTag.size()) - 1)],
-                                      random.bounded(3000), random.bounded(3000));
+                    w.Canvas->Drop(w.lblTag[1 + random.bounded(int(w.lblTag.size()) - 1)],
+                                   random.bounded(3000), random.bounded(3000));
                 break;
             case 4:
                 w.txtOperatorMsg->insertPlainText(QString(QChar('a' + random.bounded(26))));
@@ -234,7 +235,7 @@ private slots:
         w.mnuAddArrow->trigger();
         QCOMPARE(w.mnuUndo->text(), QStringLiteral("&Undo Add Arrow"));
         const SceneTable placed = w.CurrentScenes;
-        w.Image1_DragDrop(w.imgArrow[1], 900, 600);
+        w.Canvas->Drop(w.imgArrow[1], 900, 600);
         QCOMPARE(w.mnuUndo->text(), QStringLiteral("&Undo Move Arrow"));
         f.Choose(0);
         w.mnuUndo->trigger();
@@ -255,7 +256,7 @@ private slots:
         w.mnuAddArrow->trigger();
         w.lstSceneNames->item(2)->setCheckState(Qt::Checked);
         QCOMPARE(w.mnuUndo->text(), QStringLiteral("&Undo Check Mark"));
-        w.Image1_DragDrop(w.imgArrow[1], 900, 600);
+        w.Canvas->Drop(w.imgArrow[1], 900, 600);
         QCOMPARE(w.mnuUndo->text(), QStringLiteral("&Undo Move Arrow"));
         QCOMPARE(f.Stack().count(), 3);
 

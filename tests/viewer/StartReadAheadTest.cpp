@@ -1,6 +1,7 @@
 #include <QImage>
 #include <QTest>
 
+#include "canvas/CanvasController.h"
 #include "TestRegistry.h"
 #include "ViewerFixture.h"
 #include "documents/ProjectFile.h"
@@ -132,7 +133,7 @@ private slots:
         frmMain w(plat, plant.Folder.File("plant.zvq") + QStringLiteral(",Pump Room"));
         QCOMPARE(w.CurrentScenes[w.CurrentSceneIndex].SceneName, QStringLiteral("Pump Room"));
         QCOMPARE(w.Image1->pixmap().size(), QSize(50, 20));
-        QVERIFY(!w.ViewerReadAhead);  // let go once the start is over
+        QVERIFY(!w.Canvas->ReadsAhead());  // let go once the start is over
     }
 };
 

@@ -2,18 +2,20 @@
 // state, scene text and zoom. The viewport stays hidden while the scene is
 // built, so the finished scene appears at once.
 #include <QDir>
+#include <QFrame>
+#include <QLabel>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 
+#include "canvas/CanvasController.h"
 #include "canvas/CanvasCoordinates.h"
 #include "canvas/PictureFiles.h"
 #include "canvas/ZoomSteps.h"
 #include "documents/Paths.h"
-#include "pictures/PictureListController.h"
-#include "scenes/TextBoxes.h"
-#include "scenes/SceneTextsController.h"
-#include "ui/frmMain.h"
+#include "model/AppState.h"
+#include "platform/Platform.h"
 
-using namespace quorvane;
+namespace quorvane {
 
 namespace {
 
@@ -27,35 +29,33 @@ void SetBarValue(QScrollBar* bar, qint64 value)
 
 }  // namespace
 
-void frmMain::TakeNaturalPictureSize()
+void CanvasController::TakeNaturalPictureSize()
 {
     const QSize px = Image1->pixmap().size();
-    SetTwips(Image1, std::nullopt, std::nullopt, double(px.width()) * PixelTwips,
-             double(px.height()) * PixelTwips);
-    PictureWidth = float(TwipsOf(Image1).width());
-    PictureHeight = float(TwipsOf(Image1).height());
+    SetTwips(Image1, std::nullopt, std::nullopt, double(px.width()) * PixelTwips(),
+             double(px.height()) * PixelTwips());
+    Session.PictureWidth = float(TwipsOf(Image1).width());
+    Session.PictureHeight = float(TwipsOf(Image1).height());
 }
 
-void frmMain::MissingPicture()
+void CanvasController::MissingPicture()
 {
     const QString home = Plat.ProgramFolder();
     const QString holder = home + QStringLiteral("/arrows/holder.jpg");
     Plat.SetBusyPointer(false);
     SetCanvasPicture(holder);
     TakeNaturalPictureSize();
-    if (HoldStartDialogs) {
-        // Asked once the start is over, if this scene is still the one shown;
-        // a picture chosen then is shown as the scene is.
-        const qint16 scene = CurrentSceneIndex;
-        HeldStartDialogs << [this, scene, holder] {
-            if (CurrentSceneIndex != scene || !CanvasScene())
+    // Asked once the start is over, if this scene is still the one shown; a
+    // picture chosen then is shown as the scene is.
+    const qint16 scene = Session.CurrentSceneIndex;
+    if (Hook.HoldUntilStarted([this, scene, holder] {
+            if (Session.CurrentSceneIndex != scene || !CanvasScene())
                 return;
             MissingPicture();
             if (CanvasScene() && CanvasScene()->PicName != holder)
                 ShowScene();
-        };
+        }))
         return;
-    }
     Plat.MsgBox(QStringLiteral("Locate the picture file: ") + ElidedPath(CanvasScene()->PicName));
     QString folder = FolderOfPath(CanvasScene()->PicName, home);
     if (!QDir(folder).exists())
@@ -68,7 +68,7 @@ void frmMain::MissingPicture()
         s->PicName = holder;
         return;
     }
-    Pictures->ListWindow->AddPicturePath(chosen);
+    Hook.ListPicture(chosen);
     SetCanvasPicture(chosen);
     TakeNaturalPictureSize();
     s->PicName = chosen;
@@ -76,13 +76,13 @@ void frmMain::MissingPicture()
         "Reminder: To save the new location of this picture file be sure to save the project"));
 }
 
-void frmMain::ShowScene()
+void CanvasController::ShowScene()
 {
-    const QScopedValueRollback showing(ShowingScene, true);
+    const QScopedValueRollback showing(Session.ShowingScene, true);
     Plat.SetBusyPointer(true);
     UnloadCanvasElements();
     if (!CanvasScene()) {
-        if (!ClosingFile)
+        if (!Session.ClosingFile)
             Plat.SetBusyPointer(false);
         return;
     }
@@ -97,21 +97,20 @@ void frmMain::ShowScene()
     for (int i = 1; i <= m; ++i)
         ShowSceneTag(i);
     ApplySceneScrollState();
-    SceneTexts->ShowSceneText();
+    Hook.ShowSceneText();
     ReplaySceneZoom();
-    if (!ClosingFile && !SwitchingTabs)
+    if (!Session.ClosingFile && !Session.SwitchingTabs)
         Picture2->show();
-    lstSceneNames->setFocus();
-    SuppressScrollEvents = false;
-    if (!ClosingFile)
+    Hook.FocusSceneList();
+    if (!Session.ClosingFile)
         Plat.SetBusyPointer(false);
 }
 
-bool frmMain::ShowScenePicture()
+bool CanvasController::ShowScenePicture()
 {
     Picture2->hide();
     const bool loaded = SetCanvasPicture(
-        ScenePicturePath(Plat.ProgramFolder(), ActiveFileName, CanvasScene()->PicName));
+        ScenePicturePath(Plat.ProgramFolder(), Session.ActiveFileName, CanvasScene()->PicName));
     TakeNaturalPictureSize();
     if (!loaded)
         MissingPicture();
@@ -123,11 +122,11 @@ bool frmMain::ShowScenePicture()
 
 // Arrow i is rebuilt through the commands that make it, which also store the
 // normal form of an unknown size, direction or colour text.
-void frmMain::ShowSceneArrow(int i)
+void CanvasController::ShowSceneArrow(int i)
 {
-    SelectedIndex = qint16(i);
+    Session.SelectedIndex = qint16(i);
     QLabel* a = LoadArrowElement();
-    ++ArrowCount;
+    ++Session.ArrowCount;
     a->raise();
     SetArrowSize(ArrowSizeOf(CanvasScene()->ArrowSizeArray[i]));
     const Scene& s = *CanvasScene();
@@ -144,11 +143,11 @@ void frmMain::ShowSceneArrow(int i)
     a->setToolTip(CanvasScene()->ArrowText[i]);
 }
 
-void frmMain::ShowSceneTag(int i)
+void CanvasController::ShowSceneTag(int i)
 {
-    SelectedIndex = qint16(i);
+    Session.SelectedIndex = qint16(i);
     QLabel* g = LoadTagElement();
-    ++TagCount;
+    ++Session.TagCount;
     g->raise();
     const Scene& s = *CanvasScene();
     g->setVisible(s.TagVisible[i]);
@@ -161,39 +160,38 @@ void frmMain::ShowSceneTag(int i)
                            double(s.lblTagStartTop[i]) - s.VertValue);
 }
 
-void frmMain::ApplySceneScrollState()
+void CanvasController::ApplySceneScrollState()
 {
-    // Every change event these cause is swallowed.
+    // The bars take the record's values; the changes they cause are replays.
     const Scene s = *CanvasScene();
-    const auto quietly = [this](const auto& assign) {
-        SuppressScrollEvents = true;
-        assign();
-    };
-    quietly([&] { hsbMovePicHoriz->setMaximum(s.HorizMax); });
-    quietly([&] { hsbMovePicHoriz->setMinimum(s.HorizMin); });
-    quietly([&] { hsbMovePicHoriz->setSingleStep(qMax<int>(0, s.HorizChange)); });
-    quietly([&] { SetBarValue(hsbMovePicHoriz, s.HorizValue); });
-    quietly([&] { hsbMovePicVert->setMaximum(s.VertMax); });
-    quietly([&] { hsbMovePicVert->setMinimum(s.VertMin); });
-    quietly([&] { hsbMovePicVert->setSingleStep(qMax<int>(0, s.VertChange)); });
-    quietly([&] { SetBarValue(hsbMovePicVert, s.VertValue); });
-    CurrentPicturePath = CanvasScene()->PicName;
-    SuppressScrollEvents = false;
+    {
+        const ReplayMode replay(*this);
+        hsbMovePicHoriz->setMaximum(s.HorizMax);
+        hsbMovePicHoriz->setMinimum(s.HorizMin);
+        hsbMovePicHoriz->setSingleStep(qMax<int>(0, s.HorizChange));
+        SetBarValue(hsbMovePicHoriz, s.HorizValue);
+        hsbMovePicVert->setMaximum(s.VertMax);
+        hsbMovePicVert->setMinimum(s.VertMin);
+        hsbMovePicVert->setSingleStep(qMax<int>(0, s.VertChange));
+        SetBarValue(hsbMovePicVert, s.VertValue);
+    }
+    Session.CurrentPicturePath = CanvasScene()->PicName;
 }
 
 // The zoom, replayed step by step. A count beyond the steps the zoom commands
 // can make is held to them, so no record can make the display run away.
-void frmMain::ReplaySceneZoom()
+void CanvasController::ReplaySceneZoom()
 {
     Scene* s = CanvasScene();
     s->ZoomBuffer = qBound(MinZoomBuffer, s->ZoomBuffer, MaxZoomBuffer);
     const int steps = s->ZoomBuffer;
+    const ReplayMode replay(*this);
     for (int k = 0; k < qAbs(steps); ++k) {
-        SuppressScrollEvents = true;
-        ReplayingZoom = true;
         if (steps > 0)
-            cmdZoom_Click();
+            ZoomIn();
         else
-            cmdUnZoom_Click();
+            ZoomOut();
     }
 }
+
+}  // namespace quorvane
