@@ -92,6 +92,11 @@ void EditPanelController::Open(const PanelOpening& opening)
         W.Text.selectAll();
 }
 
+bool EditPanelController::IsOpen() const
+{
+    return W.Frame.isVisible();
+}
+
 void EditPanelController::Close()
 {
     W.Text.clear();

@@ -54,6 +54,8 @@ public:
     void Cancel();
 
     QString Text() const;
+    // The panel is on screen and holds the other commands.
+    bool IsOpen() const;
     QList<QPushButton*> ActionButtons() const;
     QPushButton* ActionButton(PanelUse use) const;
     // The button Enter in the text box presses, or none.

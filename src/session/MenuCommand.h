@@ -16,6 +16,7 @@ enum MenuCommandFlag : unsigned {
     HiddenInViewer = 4,
     NoStep = 8,  // runs outside any undo transaction
     Popup = 16,  // a menu of its own, never in the menu bar
+    MenuStep = 32,  // its step is named after the menu it sits in ("Arrow Color")
 };
 
 // A command a controller puts into a menu. The window makes its item, gives
@@ -27,6 +28,8 @@ struct MenuCommand {
     unsigned Flags = 0;
     QList<QKeySequence> Keys;
     std::function<void()> Run;
+    // A checkable item's mark, read from the facts or the session.
+    std::function<bool(const CommandFacts&)> Marked;
 };
 
 // The undo step a caption names: "&Duplicate Scene" is "Duplicate Scene",

@@ -1,572 +1,130 @@
-// Every menu command, registered once: where it sits, its caption and access
-// key, its keys, whether it is checkable, when it can be used and what it runs.
-// A command runs inside one undo transaction named after its item (see
-// ConnectCommand); window arrangement, help and the defaults make no step.
-// The keys all hold Ctrl (or are F1): plain and Shift keys are the scene
-// list's type-ahead and the text boxes' typing, Alt keys are the menus' access
-// keys, and Shift+Ctrl+Alt is the operator's mode key. They live in the menu
-// bar, which the viewer hides, so the viewer has none of them.
+#include "ui/CommandRegistry.h"
+
 #include <QAbstractButton>
-#include <QMenuBar>
+#include <QAction>
+#include <QMenu>
 
-#include <functional>
+#include "undo/UndoTransaction.h"
 
-#include "canvas/CanvasController.h"
-#include "documents/FilesController.h"
-#include "pictures/PictureListController.h"
-#include "scenes/SceneCommandsController.h"
-#include "scenes/SceneListController.h"
-#include "scenes/SceneTextsController.h"
-#include "search/BookletController.h"
-#include "search/Printing.h"
-#include "search/SearchController.h"
-#include "shell/WebLinksController.h"
-#include "shell/WindowPlacementController.h"
-#include "ui/frmMain.h"
-#include "undo/UndoController.h"
+namespace quorvane {
 
-using quorvane::ArrowAction;
-using quorvane::CommandRule;
-
-namespace {
-
-using enum quorvane::MenuCommandFlag;
-
-// One row: a menu (NewMenu set) or an item of menu In. A menu without In
-// goes into the menu bar.
-struct Row {
-    QMenu** NewMenu = nullptr;
-    QAction** Item = nullptr;
-    QMenu** In = nullptr;
-    const char* Caption = "";
-    CommandRule Rule = CommandRule::Always;
-    unsigned Flags = 0;
-    QList<QKeySequence> Keys;
-    std::function<void()> Run;
-    // A controller's block of commands, put into menu In in its order.
-    std::vector<quorvane::MenuCommand> Commands;
-};
-
-QKeySequence Ctrl(int key)
+CommandRegistry::CommandRegistry(UndoTransactions& transactions, QObject& receiver,
+                                 std::function<CommandFacts(CommandFacts)> complete)
+    : Transactions(transactions), Receiver(receiver), Complete(std::move(complete))
 {
-    return QKeySequence(Qt::CTRL | key);
 }
 
-QKeySequence CtrlShift(int key)
+CommandFacts CommandRegistry::FactsNow() const
 {
-    return QKeySequence(Qt::CTRL | Qt::SHIFT | key);
+    return Complete ? Complete(Facts) : Facts;
 }
 
-}  // namespace
-
-void frmMain::RegisterMenuCommands()
+QAction* CommandRegistry::AddItem(QMenu& in, const MenuCommand& command)
 {
-    using R = CommandRule;
-    const auto arrow = [this](ArrowAction a) { return [this, a] { Canvas->ArrowCommand(a); }; };
-    // A turn moves the tip, so the arrow's place is stored after it.
-    const auto turn = [this](ArrowAction a) {
-        return [this, a] {
-            Canvas->ArrowCommand(a);
-            Canvas->StoreArrowPosition(SelectedIndex);
-        };
-    };
-    const auto arrowSize = [this](std::size_t k) {
-        return [this, k] { Canvas->SetArrowSize(quorvane::ArrowSizes[k]); };
-    };
-    const auto defaultSize = [this](std::size_t k) {
-        return [this, k] {
-            DefaultArrowSize = QLatin1String(quorvane::ArrowSizes[k].Text);
-            UpdateCommands();
-        };
-    };
-    const auto defaultColor = [this](const char* c) {
-        return [this, c] {
-            DefaultArrowColor = QLatin1String(c);
-            UpdateCommands();
-        };
-    };
-    constexpr unsigned Hidden = HiddenInViewer, Sep = SeparatorBefore, Check = Checkable;
+    if (command.Flags & SeparatorBefore)
+        in.addSeparator();
+    QAction* item = in.addAction(QString::fromUtf8(command.Caption));
+    item->setCheckable(command.Flags & Checkable);
+    item->setShortcuts(command.Keys);
+    if (command.Flags & NoStep)
+        QObject::connect(item, &QAction::triggered, &Receiver, command.Run);
+    else
+        Connect(*item, StepName(command.Flags & MenuStep ? in.title() : item->text()),
+                command.Run);
+    Registered.push_back({.Action = item,
+                          .Rule = command.Rule,
+                          .HiddenInViewer = bool(command.Flags & HiddenInViewer),
+                          .Marked = command.Marked});
+    return item;
+}
 
-    const Row rows[] = {
-        {.NewMenu = &mnuFile, .Caption = "&File", .Flags = Hidden},
-        {.Item = &mnuNewProject,
-         .In = &mnuFile,
-         .Caption = "&New File",
-         .Rule = R::FileCommandInEditor,
-         .Keys = {Ctrl(Qt::Key_N)},
-         .Run = [this] { Files->NewFile(); }},
-        {.Item = &mnuOpenProject,
-         .In = &mnuFile,
-         .Caption = "&Open File",
-         .Rule = R::FileCommand,
-         .Keys = {Ctrl(Qt::Key_O)},
-         .Run = [this] { Files->OpenFile(); }},
-        {.Item = &mnuOpenTutorial,
-         .In = &mnuFile,
-         .Caption = "Open &Tutorial",
-         .Run = [this] { Files->OpenTutorial(); }},
-        {.Item = &mnuCloseFile,
-         .In = &mnuFile,
-         .Caption = "&Close File",
-         .Keys = {Ctrl(Qt::Key_W)},
-         .Run = [this] { Files->CloseFile(); }},
-        {.Item = &mnuSaveProject,
-         .In = &mnuFile,
-         .Caption = "&Save File",
-         .Rule = R::Save,
-         .Flags = Sep,
-         .Keys = {Ctrl(Qt::Key_S)},
-         .Run = [this] { Files->SaveFile(); }},
-        {.Item = &mnuSaveAsProject,
-         .In = &mnuFile,
-         .Caption = "S&ave File As...",
-         .Rule = R::Save,
-         .Keys = {CtrlShift(Qt::Key_S)},
-         .Run = [this] { Files->SaveFileAs(); }},
-        {.Item = &mnuPrint,
-         .In = &mnuFile,
-         .Caption = "&Print",
-         .Rule = R::Editing,
-         .Flags = Sep,
-         .Keys = {Ctrl(Qt::Key_P)},
-         .Run = [this] { PrintWindowPicture(Plat, *this); }},
-        {.Item = &mnuExportBooklet,
-         .In = &mnuFile,
-         .Caption = "Export &Booklet (PDF)...",
-         .Rule = R::EditingInEditor,
-         .Flags = Hidden,
-         .Run = [this] { Booklet->Export(); }},
-        {.Item = &mnuExit,
-         .In = &mnuFile,
-         .Caption = "&Exit",
-         .Rule = R::FileCommand,
-         .Flags = Sep | NoStep,
-         .Keys = {Ctrl(Qt::Key_Q)},
-         .Run = [this] { mnuExit_Click(); }},
+void CommandRegistry::AddMenu(QMenu& menu, CommandRule rule, bool hiddenInViewer)
+{
+    Registered.push_back(
+        {.Action = menu.menuAction(), .Rule = rule, .HiddenInViewer = hiddenInViewer});
+}
 
-        {.NewMenu = &mnuEditMenu, .Caption = "&Edit"},
-        {.Item = &mnuUndo,
-         .In = &mnuEditMenu,
-         .Caption = "&Undo",
-         .Rule = R::Undo,
-         .Flags = NoStep,
-         .Keys = {QKeySequence::Undo},
-         .Run = [this] { Undo->Undo(); }},
-        {.Item = &mnuRedo,
-         .In = &mnuEditMenu,
-         .Caption = "&Redo",
-         .Rule = R::Redo,
-         .Flags = NoStep,
-         .Keys = {Ctrl(Qt::Key_Y), CtrlShift(Qt::Key_Z)},
-         .Run = [this] { Undo->Redo(); }},
+void CommandRegistry::AddControl(QWidget& control, CommandRule rule, bool hiddenInViewer)
+{
+    Registered.push_back({.Widget = &control, .Rule = rule, .HiddenInViewer = hiddenInViewer});
+}
 
-        {.NewMenu = &mnuPictures, .Caption = "&Pictures", .Flags = Hidden},
-        {.Item = &mnuManagePictureList,
-         .In = &mnuPictures,
-         .Caption = "&Manage Picture List...",
-         .Rule = R::EditingInEditor,
-         .Run = [this] { Pictures->ShowPictureList(); }},
+void CommandRegistry::Follow(std::function<void(const CommandFacts&)> follower)
+{
+    Followers.push_back(std::move(follower));
+}
 
-        {.NewMenu = &mnuScenes, .Caption = "&Scenes", .Flags = Hidden},
-        {.In = &mnuScenes, .Commands = Scenes->MenuCommands()},
-        {.Item = &mnuAddArrow,
-         .In = &mnuScenes,
-         .Caption = "&Add Arrow",
-         .Rule = R::EditingInEditor,
-         .Flags = Sep,
-         .Run = arrow(ArrowAction::Add)},
-        {.Item = &mnuAddTag,
-         .In = &mnuScenes,
-         .Caption = "Add &Tag",
-         .Rule = R::EditingInEditor,
-         .Run = [this] { Canvas->AddTag(); }},
-        // Ctrl+= too: the same key without the Shift that "+" needs on many keyboards.
-        {.Item = &mnuZoomScene,
-         .In = &mnuScenes,
-         .Caption = "&Zoom Scene",
-         .Rule = R::Editing,
-         .Keys = {Ctrl(Qt::Key_Plus), Ctrl(Qt::Key_Equal)},
-         .Run = [this] { Canvas->ZoomIn(); }},
-        {.Item = &mnuUnZoomScene,
-         .In = &mnuScenes,
-         .Caption = "&UnZoom Scene",
-         .Rule = R::Editing,
-         .Keys = {Ctrl(Qt::Key_Minus)},
-         .Run = [this] { Canvas->ZoomOut(); }},
-        {.Item = &mnuInformation,
-         .In = &mnuScenes,
-         .Caption = "&Edit Scene Information",
-         .Rule = R::Editing,
-         .Flags = Sep,
-         .Run = [this] { SceneTexts->EditInformation(); }},
-        {.Item = &mnuSearchScenes,
-         .In = &mnuScenes,
-         .Caption = "Search Scene &Names",
-         .Rule = R::Editing,
-         .Keys = {Ctrl(Qt::Key_F)},
-         .Run = [this] { Search->SearchSceneNames(); }},
-        {.Item = &mnuSearchSceneInformation,
-         .In = &mnuScenes,
-         .Caption = "Search Scene &Information",
-         .Rule = R::Editing,
-         .Keys = {CtrlShift(Qt::Key_F)},
-         .Run = [this] { Search->SearchSceneInformation(); }},
-        {.Item = &mnuFindNextCheckedBox,
-         .In = &mnuScenes,
-         .Caption = "Find Next Checked Box",
-         .Rule = R::EditingInEditor,
-         .Flags = Sep,
-         .Run = [this] { SceneList->FindNextChecked(); }},
-        {.Item = &mnuCheckMarkSearch,
-         .In = &mnuScenes,
-         .Caption = "Checkmark Search Results",
-         .Rule = R::EditingInEditor,
-         .Flags = Check | NoStep,
-         .Run =
-             [this] {
-                 CheckmarkSearchResults = !CheckmarkSearchResults;
-                 UpdateCommands();
-             }},
-        {.Item = &mnuClearCheckBoxes,
-         .In = &mnuScenes,
-         .Caption = "Clear Scene Check Boxes",
-         .Rule = R::EditingInEditor,
-         .Run = [this] { SceneList->ClearChecks(); }},
+void CommandRegistry::Connect(QAction& item, const QString& stepName, std::function<void()> run)
+{
+    QObject::connect(&item, &QAction::triggered, &Receiver,
+                     [this, stepName, run = std::move(run)] {
+                         const UndoTransaction step(Transactions, stepName);
+                         run();
+                     });
+}
 
-        // The Arrows menu pops up over an arrow.
-        {.NewMenu = &mnuArrows, .Caption = "&Arrows", .Flags = Popup | Hidden},
-        {.Item = &mnublinking,
-         .In = &mnuArrows,
-         .Caption = "&Blinking",
-         .Rule = R::EditingInEditor,
-         .Run = arrow(ArrowAction::Blink)},
-        {.Item = &mnuDeleteArrow,
-         .In = &mnuArrows,
-         .Caption = "&Delete Arrow",
-         .Rule = R::EditingInEditor,
-         .Flags = Sep,
-         .Run = arrow(ArrowAction::Delete)},
-        {.NewMenu = &mnuArrowColor, .In = &mnuArrows, .Caption = "Arrow &Color...", .Flags = Sep},
-        {.Item = &mnuRed,
-         .In = &mnuArrowColor,
-         .Caption = "&Red",
-         .Rule = R::EditingInEditor,
-         .Run = arrow(ArrowAction::Red)},
-        {.Item = &mnuGreen,
-         .In = &mnuArrowColor,
-         .Caption = "&Green",
-         .Rule = R::EditingInEditor,
-         .Run = arrow(ArrowAction::Green)},
-        {.Item = &mnuYellow,
-         .In = &mnuArrowColor,
-         .Caption = "&Yellow",
-         .Rule = R::EditingInEditor,
-         .Run = arrow(ArrowAction::Yellow)},
-        {.Item = &mnuBlue,
-         .In = &mnuArrowColor,
-         .Caption = "&Blue",
-         .Rule = R::EditingInEditor,
-         .Run = arrow(ArrowAction::Blue)},
-        {.NewMenu = &mnusizearrow,
-         .In = &mnuArrows,
-         .Caption = "&Size Arrow...",
-         .Rule = R::EditingInEditor},
-        {.Item = &mnu75, .In = &mnusizearrow, .Caption = "Set arrow at 75%", .Run = arrowSize(0)},
-        {.Item = &mnu100, .In = &mnusizearrow, .Caption = "Set arrow at 100%", .Run = arrowSize(1)},
-        {.Item = &mnu125, .In = &mnusizearrow, .Caption = "Set arrow at 125%", .Run = arrowSize(2)},
-        {.Item = &mnu200, .In = &mnusizearrow, .Caption = "Set Arrow at 200%", .Run = arrowSize(3)},
-        {.Item = &mnuRotateArrowUp,
-         .In = &mnuArrows,
-         .Caption = "Rotate Arrow &Up",
-         .Rule = R::EditingInEditor,
-         .Flags = Sep,
-         .Run = turn(ArrowAction::Up)},
-        {.Item = &mnuRotateArrowLeft,
-         .In = &mnuArrows,
-         .Caption = "Rotate Arrow &Left",
-         .Rule = R::EditingInEditor,
-         .Run = turn(ArrowAction::Left)},
-        {.Item = &mnuRotateArrowDown,
-         .In = &mnuArrows,
-         .Caption = "Rotate Arrow &Down",
-         .Rule = R::EditingInEditor,
-         .Run = turn(ArrowAction::Down)},
-        {.Item = &mnuRotateArrowRight,
-         .In = &mnuArrows,
-         .Caption = "Rotate Arrow &Right",
-         .Rule = R::EditingInEditor,
-         .Run = turn(ArrowAction::Right)},
-        {.Item = &mnuarrowtext,
-         .In = &mnuArrows,
-         .Caption = "Arrow &Tool Tip",
-         .Rule = R::EditingInEditor,
-         .Flags = Sep,
-         .Run = [this] { Canvas->EditArrowText(); }},
+void CommandRegistry::Connect(QAbstractButton& button, const QString& stepName,
+                              std::function<void()> run)
+{
+    QObject::connect(&button, &QAbstractButton::clicked, &Receiver,
+                     [this, stepName, run = std::move(run)] {
+                         const UndoTransaction step(Transactions, stepName);
+                         run();
+                     });
+}
 
-        // The Tag menu pops up over a tag.
-        {.NewMenu = &mnuTag, .Caption = "Tag", .Flags = Popup},
-        {.Item = &mnuEdit,
-         .In = &mnuTag,
-         .Caption = "Edit Tag",
-         .Run = [this] { Canvas->EditTagText(); }},
-        {.Item = &mnuDeleteTag,
-         .In = &mnuTag,
-         .Caption = "Delete Tag",
-         .Flags = Sep,
-         .Run = [this] { Canvas->DeleteTag(); }},
-        {.Item = &mnuTagToolTip,
-         .In = &mnuTag,
-         .Caption = "Edit Tag Tool Tip",
-         .Flags = Sep,
-         .Run = [this] { Canvas->EditTagToolTip(); }},
-
-        {.NewMenu = &mnufont, .Caption = "F&onts", .Flags = Hidden},
-        {.Item = &mnuShowFonts,
-         .In = &mnufont,
-         .Caption = "&Show Fonts",
-         .Run = [this] { SceneTexts->ChooseFont(); }},
-        {.Item = &mnuTextColor,
-         .In = &mnufont,
-         .Caption = "Text &Color",
-         .Run = [this] { SceneTexts->ChooseColor(); }},
-
-        {.NewMenu = &mnuDefaultS, .Caption = "&Defaults", .Flags = Hidden},
-        {.NewMenu = &mnuDefaultArrowColors, .In = &mnuDefaultS, .Caption = "Default Arrow &Colors"},
-        {.Item = &mnuArrowRed,
-         .In = &mnuDefaultArrowColors,
-         .Caption = "&Red",
-         .Flags = Check | NoStep,
-         .Run = defaultColor("Red")},
-        {.Item = &mnuArrowGreen,
-         .In = &mnuDefaultArrowColors,
-         .Caption = "&Green",
-         .Flags = Check | NoStep,
-         .Run = defaultColor("Green")},
-        {.Item = &mnuArrowYellow,
-         .In = &mnuDefaultArrowColors,
-         .Caption = "&Yellow",
-         .Flags = Check | NoStep,
-         .Run = defaultColor("Yellow")},
-        {.Item = &mnuArrowBlue,
-         .In = &mnuDefaultArrowColors,
-         .Caption = "&Blue",
-         .Flags = Check | NoStep,
-         .Run = defaultColor("Blue")},
-        {.NewMenu = &mnuDefaultArrowSize, .In = &mnuDefaultS, .Caption = "Default Arrow &Size"},
-        {.Item = &mnuDefault75,
-         .In = &mnuDefaultArrowSize,
-         .Caption = "&75%",
-         .Flags = Check | NoStep,
-         .Run = defaultSize(0)},
-        {.Item = &mnuDefault100,
-         .In = &mnuDefaultArrowSize,
-         .Caption = "1&00%",
-         .Flags = Check | NoStep,
-         .Run = defaultSize(1)},
-        {.Item = &mnuDefault125,
-         .In = &mnuDefaultArrowSize,
-         .Caption = "12&5%",
-         .Flags = Check | NoStep,
-         .Run = defaultSize(2)},
-        {.Item = &mnuDefault200,
-         .In = &mnuDefaultArrowSize,
-         .Caption = "&200%",
-         .Flags = Check | NoStep,
-         .Run = defaultSize(3)},
-        {.Item = &mnuChangePictureLocations,
-         .In = &mnuDefaultS,
-         .Caption = "&Change all Picture Locations to...",
-         .Rule = R::Editing,
-         .Run = [this] { Pictures->ChangePictureLocations(); }},
-
-        {.NewMenu = &mnuLaunch, .Caption = "&Launch", .Flags = Hidden},
-        {.Item = &mnuArchiveManager,
-         .In = &mnuLaunch,
-         .Caption = "&Archive Manager",
-         .Rule = R::Never},
-        {.NewMenu = &mnuWebLinks, .In = &mnuLaunch, .Caption = "&Web Links..."},
-        {.NewMenu = &mnuGoTo, .In = &mnuWebLinks, .Caption = "&Launch URL"},
-        {.Item = &mnuAddURL,
-         .In = &mnuWebLinks,
-         .Caption = "&Add URL",
-         .Flags = NoStep,
-         .Run = [this] { WebLinks->mnuAddURL_Click(); }},
-        {.NewMenu = &mnuDeleteURL, .In = &mnuWebLinks, .Caption = "&Delete URL"},
-
-        {.NewMenu = &mnuWindow, .Caption = "&Window", .Flags = Hidden},
-        {.NewMenu = &mnuSize, .In = &mnuWindow, .Caption = "&Size"},
-        {.Item = &mnuHuge,
-         .In = &mnuSize,
-         .Caption = "&Huge",
-         .Rule = R::HugeSize,
-         .Flags = Check | NoStep,
-         .Run = [this] { Placement->ArrangeHuge(); }},
-        {.Item = &mnuLarge,
-         .In = &mnuSize,
-         .Caption = "&Large",
-         .Flags = Check | NoStep,
-         .Run = [this] { Placement->Arrange(false); }},
-        {.Item = &mnuSmall,
-         .In = &mnuSize,
-         .Caption = "&Small",
-         .Flags = Check | NoStep,
-         .Run = [this] { Placement->Arrange(true); }},
-        {.NewMenu = &mnuOrder, .In = &mnuWindow, .Caption = "&Order"},
-        {.Item = &mnuOnTop,
-         .In = &mnuOrder,
-         .Caption = "On &Top",
-         .Flags = Check | NoStep,
-         .Run = [this] { Placement->SetOnTop(true); }},
-        {.Item = &mnuNotOnTop,
-         .In = &mnuOrder,
-         .Caption = "&Not On Top",
-         .Flags = Check | NoStep,
-         .Run = [this] { Placement->SetOnTop(false); }},
-        {.NewMenu = &mnuPosition, .In = &mnuWindow, .Caption = "&Position"},
-        {.Item = &mnuUpperLeft,
-         .In = &mnuPosition,
-         .Caption = "Upper Left",
-         .Flags = NoStep,
-         .Run = [this] { Placement->PlaceInCorner(quorvane::Corner::UpperLeft); }},
-        {.Item = &mnuUpperRight,
-         .In = &mnuPosition,
-         .Caption = "Upper Right",
-         .Flags = NoStep,
-         .Run = [this] { Placement->PlaceInCorner(quorvane::Corner::UpperRight); }},
-        {.Item = &mnuLowerLeft,
-         .In = &mnuPosition,
-         .Caption = "Lower Left",
-         .Flags = NoStep,
-         .Run = [this] { Placement->PlaceInCorner(quorvane::Corner::LowerLeft); }},
-        {.Item = &mnuLowerRight,
-         .In = &mnuPosition,
-         .Caption = "Lower Right",
-         .Flags = NoStep,
-         .Run = [this] { Placement->PlaceInCorner(quorvane::Corner::LowerRight); }},
-
-        {.NewMenu = &mnuHelp, .Caption = "&Help", .Flags = Hidden},
-        {.Item = &mnuShowHelp,
-         .In = &mnuHelp,
-         .Caption = "&Show Help",
-         .Flags = NoStep,
-         .Keys = {QKeySequence(Qt::Key_F1)},
-         .Run = [this] { WebLinks->mnuShowHelp_Click(); }},
-        {.Item = &mnuAbout,
-         .In = &mnuHelp,
-         .Caption = "&About",
-         .Flags = NoStep,
-         .Run = [this] { WebLinks->mnuAbout_Click(); }},
-    };
-
-    for (const Row& row : rows) {
-        QMenu* in = row.In ? *row.In : nullptr;
-        for (const quorvane::MenuCommand& c : row.Commands) {
-            if (c.Flags & SeparatorBefore)
-                in->addSeparator();
-            QAction* action = in->addAction(QString::fromUtf8(c.Caption));
-            action->setShortcuts(c.Keys);
-            if (c.Flags & NoStep)
-                connect(action, &QAction::triggered, this, c.Run);
-            else
-                ConnectCommand(action, c.Run);
-            Registry.push_back({.Action = action,
-                                .Rule = c.Rule,
-                                .HiddenInViewer = bool(c.Flags & HiddenInViewer)});
-        }
-        if (!row.Commands.empty())
-            continue;
-        if (in && (row.Flags & SeparatorBefore))
-            in->addSeparator();
-        const QString caption = QString::fromUtf8(row.Caption);
-        QAction* action = nullptr;
-        if (row.NewMenu) {
-            QMenu*& menu = *row.NewMenu;
-            if (in)
-                menu = in->addMenu(caption);
-            else if (row.Flags & Popup)
-                menu = new QMenu(caption, this);
-            else
-                menu = menuBar()->addMenu(caption);
-            action = menu->menuAction();
-        } else {
-            action = *row.Item = in->addAction(caption);
-            action->setCheckable(row.Flags & Checkable);
-            action->setShortcuts(row.Keys);
-            if (row.Flags & NoStep)
-                connect(action, &QAction::triggered, this, row.Run);
-            else
-                ConnectCommand(action, row.Run);
-        }
-        Registry.push_back({.Action = action,
-                            .Rule = row.Rule,
-                            .HiddenInViewer = bool(row.Flags & HiddenInViewer)});
+void CommandRegistry::Update()
+{
+    const CommandFacts facts = FactsNow();
+    for (const Entry& c : Registered) {
+        const bool enabled = CommandEnabled(c.Rule, facts);
+        if (c.Action)
+            c.Action->setEnabled(enabled);
+        else
+            c.Widget->setEnabled(enabled);
+        if (c.Marked)
+            c.Action->setChecked(c.Marked(facts));
     }
-    mnuNewScene = CommandItem(QStringLiteral("Add New Scene"));
-    mnuRenameScene = CommandItem(QStringLiteral("Rename Scene"));
-    mnuCopyScene = CommandItem(QStringLiteral("Duplicate Scene"));
-    mnuDeleteScene = CommandItem(QStringLiteral("Delete Scene"));
-    mnuCopyBuffer = CommandItem(QStringLiteral("Copy Scene to Buffer"));
-    mnuPasteBuffer = CommandItem(QStringLiteral("Paste Scene from Buffer"));
-    mnuRevertScene = CommandItem(QStringLiteral("Revert Scene"));
+    for (const auto& follow : Followers)
+        follow(facts);
 }
 
-void frmMain::RegisterControlCommands()
+bool CommandRegistry::Allowed(const QObject* command) const
 {
-    using R = CommandRule;
-    const struct {
-        QWidget* Control;
-        CommandRule Rule;
-        bool HiddenInViewer;
-    } controls[] = {
-        {cmdOpenFile, R::FileCommandInEditor, true},
-        {cmdSave, R::Save, true},
-        {cmdAddArrow, R::EditingInEditor, true},
-        {cmdTag, R::Editing, true},
-        {cmdUnZoom, R::EditingOrViewing, false},
-        {cmdZoom, R::EditingOrViewing, false},
-        {cmdRevertScene, R::EditingOrViewing, false},
-        {cmdLaunchArchive, R::Never, true},
-        {cmdBack, R::Back, true},
-        {cmdForward, R::Forward, true},
-        {lstSceneNames, R::SceneList, false},
-        {Image1, R::Picture, false},
-    };
-    for (const auto& c : controls)
-        Registry.push_back(
-            {.Widget = c.Control, .Rule = c.Rule, .HiddenInViewer = c.HiddenInViewer});
-    UpdateCommands();
+    const CommandFacts facts = FactsNow();
+    for (const Entry& c : Registered)
+        if (c.Action == command || c.Widget == command)
+            return CommandEnabled(c.Rule, facts);
+    return false;
 }
 
-QString frmMain::StepName(const QAction* item)
+QAction* CommandRegistry::Item(const QString& stepName) const
 {
-    return quorvane::StepName(item->text());
-}
-
-QAction* frmMain::CommandItem(const QString& stepName) const
-{
-    for (const RegisteredCommand& c : Registry)
-        if (c.Action && StepName(c.Action) == stepName)
+    for (const Entry& c : Registered)
+        if (c.Action && StepName(c.Action->text()) == stepName)
             return c.Action;
     return nullptr;
 }
 
-void frmMain::ConnectCommand(QAction* item, std::function<void()> run)
+QList<QAction*> CommandRegistry::HiddenInViewerItems() const
 {
-    const QMenu* menu = qobject_cast<QMenu*>(item->parent());
-    const QString name = menu == mnuArrowColor  ? QStringLiteral("Arrow Color")
-                         : menu == mnusizearrow ? QStringLiteral("Size Arrow")
-                                                : StepName(item);
-    connect(item, &QAction::triggered, this, [this, name, run = std::move(run)] {
-        const quorvane::UndoTransaction step(Transactions, name);
-        run();
-    });
+    QList<QAction*> items;
+    for (const Entry& c : Registered)
+        if (c.Action && c.HiddenInViewer)
+            items << c.Action;
+    return items;
 }
 
-void frmMain::ConnectCommand(QAbstractButton* button, const QString& stepName,
-                             std::function<void()> run)
+void CommandRegistry::HideForViewer()
 {
-    connect(button, &QAbstractButton::clicked, this, [this, stepName, run = std::move(run)] {
-        const quorvane::UndoTransaction step(Transactions, stepName);
-        run();
-    });
+    for (const Entry& c : Registered) {
+        if (!c.HiddenInViewer)
+            continue;
+        if (c.Action)
+            c.Action->setVisible(false);
+        else
+            c.Widget->hide();
+    }
 }
+
+}  // namespace quorvane

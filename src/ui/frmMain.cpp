@@ -35,8 +35,11 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
           *this, quorvane::UndoController::Hooks{
                      .ShowSteppedScene = [this](int scene) { SceneList->ShowStepped(scene); },
                      .StepsChanged = [this] { UpdateUndoCommands(); },
-                     .Busy = [this] { return frmSceneSave && frmSceneSave->isVisible(); }})),
-      Transactions(Undo->Transactions), CommandLine(commandLine)
+                     .Busy = [this] { return Panel && Panel->IsOpen(); }})),
+      Transactions(Undo->Transactions),
+      Commands(Transactions, *this,
+               [this](quorvane::CommandFacts facts) { return CompleteFacts(facts); }),
+      CommandLine(commandLine)
 {
     PixelTwips = qMax(1, Plat.TwipsPerPixel());
     setWindowTitle(AppTitle);
@@ -56,11 +59,11 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
         *this, mnuFile, mnuOpenTutorial, ControlledRun(),
         quorvane::RecentFilesController::Hooks{
             .OpenFiles = [this](const QStringList& paths) { Files->OpenForEditing(paths); },
-            .FactsNow = [this] { return CommandFactsNow(); }});
+            .FactsNow = [this] { return Commands.FactsNow(); }});
     Drops = std::make_unique<quorvane::FileDropController>(
         *this, Transactions,
         quorvane::FileDropController::Hooks{
-            .FactsNow = [this] { return CommandFactsNow(); },
+            .FactsNow = [this] { return Commands.FactsNow(); },
             .OpenFiles = [this](const QStringList& paths) { Files->OpenForEditing(paths); },
             .ChoosePicture = [this](const QString& path) { Pictures->TakeDroppedPicture(path); }});
     StartTrace("menus");

@@ -1,24 +1,11 @@
 #pragma once
 
-#include <QAction>
 #include <QColor>
 #include <QFont>
-#include <QFrame>
 #include <QHash>
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMainWindow>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRectF>
-#include <QScrollBar>
-#include <QTabBar>
-#include <QTextEdit>
-#include <QTimer>
-#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -32,6 +19,8 @@
 #include "platform/Platform.h"
 #include "scenes/EditPanelRequest.h"
 #include "session/CommandFacts.h"
+#include "ui/MainControls.h"
+#include "ui/CommandRegistry.h"
 #include "shell/WindowLayout.h"
 #include "undo/UndoTransaction.h"
 
@@ -64,7 +53,7 @@ class ViewerSession;
 // tests name it as the program does) and every control, named as documented.
 // Its member functions live in the subsystem folders; this is the one place
 // they are declared.
-class frmMain : public QMainWindow, public quorvane::AppState {
+class frmMain : public QMainWindow, public quorvane::AppState, public MainControls {
     Q_OBJECT
 public:
     frmMain(quorvane::Platform& platform, const QString& commandLine = QString(),
@@ -77,169 +66,10 @@ public:
     // active file's, named after the command. Declared first: it goes last.
     std::unique_ptr<quorvane::UndoController> Undo;
     quorvane::UndoTransactions& Transactions;
+    // Every command and its rule (the rows are in frmMainCommands.cpp).
+    quorvane::CommandRegistry Commands;
+    quorvane::CommandFacts& Facts = Commands.Facts;  // what the window changes
     QString AppTitle = QStringLiteral("Quorvane");
-
-    // ---- ui: menus ------------------------------------------------------------
-    QMenu* mnuFile = nullptr;
-    QAction* mnuNewProject = nullptr;
-    QAction* mnuOpenProject = nullptr;
-    QAction* mnuOpenTutorial = nullptr;
-    QAction* mnuCloseFile = nullptr;
-    QAction* mnuSaveProject = nullptr;
-    QAction* mnuSaveAsProject = nullptr;
-    QAction* mnuPrint = nullptr;
-    QAction* mnuExit = nullptr;
-
-    QMenu* mnuPictures = nullptr;
-    QAction* mnuManagePictureList = nullptr;
-
-    QMenu* mnuScenes = nullptr;
-    QAction* mnuNewScene = nullptr;
-    QAction* mnuRenameScene = nullptr;
-    QAction* mnuCopyScene = nullptr;
-    QAction* mnuDeleteScene = nullptr;
-    QAction* mnuCopyBuffer = nullptr;
-    QAction* mnuPasteBuffer = nullptr;
-    QAction* mnuRevertScene = nullptr;
-    QAction* mnuAddArrow = nullptr;
-    QAction* mnuAddTag = nullptr;
-    QAction* mnuZoomScene = nullptr;
-    QAction* mnuUnZoomScene = nullptr;
-    QAction* mnuInformation = nullptr;
-    QAction* mnuSearchScenes = nullptr;
-    QAction* mnuSearchSceneInformation = nullptr;
-    QAction* mnuFindNextCheckedBox = nullptr;
-    QAction* mnuCheckMarkSearch = nullptr;
-    QAction* mnuClearCheckBoxes = nullptr;
-
-    // Pop-up menus: never in the menu bar.
-    QMenu* mnuArrows = nullptr;
-    QAction* mnublinking = nullptr;
-    QAction* mnuDeleteArrow = nullptr;
-    QMenu* mnuArrowColor = nullptr;
-    QAction* mnuRed = nullptr;
-    QAction* mnuGreen = nullptr;
-    QAction* mnuYellow = nullptr;
-    QAction* mnuBlue = nullptr;
-    QMenu* mnusizearrow = nullptr;
-    QAction* mnu75 = nullptr;
-    QAction* mnu100 = nullptr;
-    QAction* mnu125 = nullptr;
-    QAction* mnu200 = nullptr;
-    QAction* mnuRotateArrowUp = nullptr;
-    QAction* mnuRotateArrowLeft = nullptr;
-    QAction* mnuRotateArrowDown = nullptr;
-    QAction* mnuRotateArrowRight = nullptr;
-    QAction* mnuarrowtext = nullptr;
-
-    QMenu* mnuTag = nullptr;
-    QAction* mnuEdit = nullptr;
-    QAction* mnuDeleteTag = nullptr;
-    QAction* mnuTagToolTip = nullptr;
-
-    QMenu* mnufont = nullptr;
-    QAction* mnuShowFonts = nullptr;
-    QAction* mnuTextColor = nullptr;
-
-    QMenu* mnuDefaultS = nullptr;
-    QMenu* mnuDefaultArrowColors = nullptr;
-    QAction* mnuArrowRed = nullptr;
-    QAction* mnuArrowGreen = nullptr;
-    QAction* mnuArrowYellow = nullptr;
-    QAction* mnuArrowBlue = nullptr;
-    QMenu* mnuDefaultArrowSize = nullptr;
-    QAction* mnuDefault75 = nullptr;
-    QAction* mnuDefault100 = nullptr;
-    QAction* mnuDefault125 = nullptr;
-    QAction* mnuDefault200 = nullptr;
-    QAction* mnuChangePictureLocations = nullptr;
-
-    QMenu* mnuLaunch = nullptr;
-    QAction* mnuArchiveManager = nullptr;
-    QMenu* mnuWebLinks = nullptr;
-    QMenu* mnuGoTo = nullptr;
-    QAction* mnuAddURL = nullptr;
-    QMenu* mnuDeleteURL = nullptr;
-
-    QMenu* mnuWindow = nullptr;
-    QMenu* mnuSize = nullptr;
-    QAction* mnuHuge = nullptr;
-    QAction* mnuLarge = nullptr;
-    QAction* mnuSmall = nullptr;
-    QMenu* mnuOrder = nullptr;
-    QAction* mnuOnTop = nullptr;
-    QAction* mnuNotOnTop = nullptr;
-    QMenu* mnuPosition = nullptr;
-    QAction* mnuUpperLeft = nullptr;
-    QAction* mnuUpperRight = nullptr;
-    QAction* mnuLowerLeft = nullptr;
-    QAction* mnuLowerRight = nullptr;
-
-    QMenu* mnuHelp = nullptr;
-    QAction* mnuShowHelp = nullptr;
-    QAction* mnuAbout = nullptr;
-
-    // ---- ui: tool bar ---------------------------------------------------------
-    QFrame* Picture1 = nullptr;
-    QPushButton* cmdOpenFile = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdAddArrow = nullptr;
-    QPushButton* cmdTag = nullptr;
-    QPushButton* cmdZoom = nullptr;
-    QPushButton* cmdUnZoom = nullptr;
-    QPushButton* cmdRevertScene = nullptr;
-    QPushButton* cmdBack = nullptr;
-    QPushButton* cmdForward = nullptr;
-    QPushButton* cmdWindowSize = nullptr;
-    QPushButton* cmdLaunchArchive = nullptr;
-    QPushButton* cmdSceneSearch = nullptr;
-    QPushButton* cmdDemoBack = nullptr;
-    QPushButton* cmdDemoForward = nullptr;
-    QPushButton* cmdOK = nullptr;
-
-    // ---- ui: canvas -----------------------------------------------------------
-    QFrame* Picture2 = nullptr;
-    QLabel* Image1 = nullptr;
-    QVector<QLabel*> imgArrow;  // element 0 is the hidden template
-    QVector<QLabel*> lblTag;    // element 0 is the hidden template
-    QScrollBar* hsbMovePicHoriz = nullptr;
-    QScrollBar* hsbMovePicVert = nullptr;
-
-    // ---- ui: scene list and texts ---------------------------------------------
-    QLabel* lblScenes = nullptr;
-    QLabel* lblCount = nullptr;
-    QListWidget* lstSceneNames = nullptr;
-    QTextEdit* txtOperatorMsg = nullptr;
-    QPlainTextEdit* txtInfoRead = nullptr;
-    QLabel* lblinfo = nullptr;
-    QLineEdit* txtTimeOut = nullptr;
-    QTabBar* FileTabs = nullptr;
-
-    // Covers laid over the list and texts
-    QListWidget* lstSceneScreen = nullptr;
-    QPlainTextEdit* txtInfoScreen = nullptr;
-    QTextEdit* txtOperatorScreen = nullptr;
-
-    // ---- ui: edit panel -------------------------------------------------------
-    QFrame* frmSceneSave = nullptr;
-    QLabel* lblSceneName = nullptr;
-    QPlainTextEdit* txtSceneSave = nullptr;
-    QPushButton* cmdSaveScene = nullptr;
-    QPushButton* cmdRenameScene = nullptr;
-    QPushButton* cmdUpdate = nullptr;
-    QPushButton* cmdSearch = nullptr;
-    QPushButton* cmdArrowText = nullptr;
-    QPushButton* cmdEditTag = nullptr;
-    QPushButton* cmdTagToolTip = nullptr;
-    QPushButton* cmdAddURL = nullptr;
-    QPushButton* cmdNewPicPath = nullptr;
-    QPushButton* cmdCancel = nullptr;
-
-    // ---- ui: timers -----------------------------------------------------------
-    QTimer* Timer1 = nullptr;  // arrow blinking
-    QTimer* Timer3 = nullptr;  // finishes the start
-    QTimer* Timer4 = nullptr;  // abort watch, save lock, tab tool tip
-    QTimer* tmrTimeOut = nullptr;
 
     // ---- ui: twips geometry ---------------------------------------------------
     // Every control keeps its place in twips; the pixel geometry is derived.
@@ -346,25 +176,11 @@ public:
     // file commands) allowed or not; the viewer's stay as they are.
     void SetCommandAvailability(bool enable, bool includeFileCommands);
 
-    // ---- ui: the command registry ------------------------------------------
-    // Every command is registered once (src/ui/CommandRegistry.cpp) with the
-    // rule that says when it can be used; UpdateCommands applies every rule to
-    // the facts, which the window changes and never reads back from a widget.
-    struct RegisteredCommand {
-        QAction* Action = nullptr;
-        QWidget* Widget = nullptr;
-        quorvane::CommandRule Rule = quorvane::CommandRule::Always;
-        bool HiddenInViewer = false;
-    };
-    std::vector<RegisteredCommand> Registry;
-    quorvane::CommandFacts Facts;
+    // ---- ui: the commands' rows and the facts the window changes ------------
     void RegisterMenuCommands();
     void RegisterControlCommands();
-    void UpdateCommands();
-    // The facts with the window's present mode.
-    quorvane::CommandFacts CommandFactsNow() const;
-    // Whether a registered command can be used now.
-    bool CommandAllowed(const QObject* command) const;
+    void UpdateCommands() { Commands.Update(); }
+    quorvane::CommandFacts CompleteFacts(quorvane::CommandFacts facts) const;
     // The tutorial is read-only while its tab is the active one.
     void LearnSaveLock();
     void DisableEditingCommands();
@@ -383,7 +199,6 @@ public:
     void CreateFiles();
 
     // ---- search: name search, information search, printing, booklet ---------
-    QAction* mnuExportBooklet = nullptr;
     // Search Scene Names and Search Scene Information, whose window is built
     // on first use.
     std::unique_ptr<quorvane::SearchController> Search;
@@ -393,17 +208,13 @@ public:
     // File > Export Booklet (PDF), drawn from the active document's records.
     std::unique_ptr<quorvane::BookletController> Booklet;
 
-    // Undo and Redo name the active file's steps (src/undo/UndoController.*).
-    QMenu* mnuEditMenu = nullptr;  // "Edit Tag" already holds the name mnuEdit
-    QAction* mnuUndo = nullptr;
-    QAction* mnuRedo = nullptr;
-    // A menu item runs its command as one step named after its caption; a
-    // button names the step of the menu item it stands for.
-    void ConnectCommand(QAction* item, std::function<void()> run);
+    // A button runs the step of the menu item it stands for.
     void ConnectCommand(QAbstractButton* button, const QString& stepName,
-                        std::function<void()> run);
+                        std::function<void()> run)
+    {
+        Commands.Connect(*button, stepName, std::move(run));
+    }
     static QString StepName(const QAction* item);
-    // The registered menu item whose step (caption without access key) is this.
     QAction* CommandItem(const QString& stepName) const;
     void UpdateUndoCommands();
 

@@ -25,9 +25,9 @@ std::shared_ptr<ModeLayout> frmMain::CaptureModeLayout() const
     for (QWidget* w : widgets)
         layout->Controls << ModeLayout::Control{w, TwipsOf(w), w->isHidden()};
     QList<QAction*> menus = menuBar()->actions();
-    for (const RegisteredCommand& c : Registry)
-        if (c.Action && c.HiddenInViewer && !menus.contains(c.Action))
-            menus << c.Action;
+    for (QAction* item : Commands.HiddenInViewerItems())
+        if (!menus.contains(item))
+            menus << item;
     for (QAction* menu : menus)
         layout->Menus.emplace_back(menu, menu->isVisible());
     layout->MenuBarHidden = menuBar()->isHidden();

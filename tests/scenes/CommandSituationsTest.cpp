@@ -136,8 +136,8 @@ void PressModeKey(ScriptedPlatform& plat, frmMain& w)
 // Every registered command that can be seen shows what its rule gives.
 bool FollowsRules(frmMain& w, QString& wrong)
 {
-    const CommandFacts facts = w.CommandFactsNow();
-    for (const frmMain::RegisteredCommand& c : w.Registry) {
+    const CommandFacts facts = w.Commands.FactsNow();
+    for (const quorvane::CommandRegistry::Entry& c : w.Commands.Entries()) {
         const bool rule = CommandEnabled(c.Rule, facts);
         if (c.Action && c.Action->isVisible() && c.Action->isEnabled() != rule)
             wrong += c.Action->text() + QLatin1Char(' ');
