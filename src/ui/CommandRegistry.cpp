@@ -20,6 +20,7 @@
 #include "search/BookletController.h"
 #include "search/Printing.h"
 #include "search/SearchController.h"
+#include "shell/StartUpController.h"
 #include "shell/WebLinksController.h"
 #include "shell/WindowPlacementController.h"
 #include "ui/frmMain.h"
@@ -142,7 +143,7 @@ void frmMain::RegisterMenuCommands()
          .Rule = R::FileCommand,
          .Flags = Sep | NoStep,
          .Keys = {Ctrl(Qt::Key_Q)},
-         .Run = [this] { mnuExit_Click(); }},
+         .Run = [this] { Lifecycle->mnuExit_Click(); }},
 
         {.NewMenu = &mnuEditMenu, .Caption = "&Edit"},
         {.Item = &mnuUndo,
