@@ -37,15 +37,8 @@ const QString ExitQuestion = QStringLiteral(
 // A start and an end with no window: the widgets it drives on a host never
 // shown, and hooks that say what they were asked.
 struct Rig {
-    explicit Rig(const QString& commandLine = QString())
-        : Plat(Folder.Path()), CommandLine(commandLine)
+    explicit Rig(const QString& commandLine = QString()) : Plat(Folder.Path())
     {
-    }
-
-    StartUpController& Controller()
-    {
-        if (Built)
-            return *Built;
         for (int i = 0; i < 3; ++i)
             PanelButtons << new QPushButton(&Host);
         Viewer = std::make_unique<ViewerSession>(
@@ -57,7 +50,7 @@ struct Rig {
                          .TellWhenStarted = [](const QString&) {}});
         const auto note = [this](const QString& what) { return [this, what] { Asked << what; }; };
         Built = std::make_unique<StartUpController>(
-            Session, Plat, Facts, *Viewer, CommandLine,
+            Session, Plat, Facts, *Viewer, commandLine,
             StartUpController::Widgets{*new QLineEdit(&Host), TimeOutTimer, *new QPushButton(&Host),
                                        *new QPushButton(&Host), *new QPushButton(&Host),
                                        *new QPushButton(&Host), WindowSize, BlinkTimer, FinishTimer,
@@ -88,12 +81,12 @@ struct Rig {
                 .StartViewer =
                     [this](const QString& line) { Asked << QStringLiteral("viewer ") + line; },
                 .ShowsControllersViewer = [this] { return ControllersViewer; }});
-        return *Built;
     }
+
+    StartUpController& Controller() { return *Built; }
 
     TestFolder Folder;
     ScriptedPlatform Plat;
-    QString CommandLine;
     AppState Session;
     CommandFacts Facts;
     bool ControllersViewer = false;
