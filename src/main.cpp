@@ -6,6 +6,7 @@
 #include "platform/QtPlatform.h"
 #include "search/BookletCommand.h"
 #include "shell/PlatformChoice.h"
+#include "shell/StartUpController.h"
 #include "ui/frmMain.h"
 #include "viewer/CommandLine.h"
 #include "viewer/EndSignals.h"
@@ -44,7 +45,7 @@ int main(int argc, char* argv[])
         if (!mainWindow)
             quorvane::EndBySignal(signal);
         if (mainWindow->ViewerMode && !mainWindow->ViewerPreview)
-            mainWindow->QueryUnload(quorvane::SignalEndStatus(signal));
+            mainWindow->Lifecycle->QueryUnload(quorvane::SignalEndStatus(signal));
         quorvane::ViewerSession& viewer = *mainWindow->Viewer;
         viewer.End({viewer.EditorEnd(), signal, quorvane::ExitWay::BySignal});
     });

@@ -7,13 +7,11 @@ list(APPEND MODEL_SOURCES
   src/shell/RecentFiles.cpp
 )
 list(APPEND APP_SOURCES
-  src/shell/StartUp.cpp
+  src/shell/StartUpController.cpp
   src/shell/WindowPlacementController.cpp
   src/shell/Shutdown.cpp
   src/shell/WebLinksController.cpp
-  src/shell/ProgramFolderWritable.cpp
   src/shell/RecentFilesController.cpp
   src/shell/DroppedFiles.cpp
   src/shell/FileDropController.cpp
-  src/shell/DesktopHabits.cpp
 )

@@ -17,6 +17,7 @@
 #include "search/SearchController.h"
 #include "shell/FileDropController.h"
 #include "shell/RecentFilesController.h"
+#include "shell/StartUpController.h"
 #include "shell/WebLinksController.h"
 #include "shell/WindowPlacementController.h"
 #include "undo/UndoController.h"
@@ -157,7 +158,33 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
     Booklet = std::make_unique<quorvane::BookletController>(
         *this, Plat, [this] { return PixelTwips; }, this);
     CreateFiles();
-    StartUp();
+    Lifecycle = std::make_unique<quorvane::StartUpController>(
+        *this, Plat, Facts, *Viewer, CommandLine,
+        quorvane::StartUpController::Widgets{
+            *txtTimeOut, *tmrTimeOut, *cmdDemoBack, *cmdDemoForward, *cmdLaunchArchive,
+            *cmdSceneSearch, *cmdWindowSize, *Timer1, *Timer3, *Timer4, *lblTag[0], *lblSceneName,
+            *lstSceneScreen, *txtInfoScreen, *txtOperatorScreen, *frmSceneSave, *Image1,
+            *hsbMovePicHoriz, *hsbMovePicVert},
+        quorvane::StartUpController::Hooks{
+            .UpdateCommands = [this] { UpdateCommands(); },
+            .DisableEditingCommands = [this] { DisableEditingCommands(); },
+            .ResetHistory =
+                [this] { UpdateHistory(false, false, true, quorvane::HistoryMode::Active, 0); },
+            .SizeWindow =
+                [this](double width, double height) {
+                    SetWindowTwips(std::nullopt, std::nullopt, width, height);
+                },
+            .TwipsOf = [this](const QWidget* w) { return TwipsOf(w); },
+            .ArrangeLarge = [this] { Placement->Arrange(false); },
+            .ClearStaleSwapFiles = [this] { Files->ClearStaleSwapFiles(); },
+            .ResetTabStrip = [this] { Files->ResetTabStrip(); },
+            .LoadWebLinkList = [this](bool mayAsk) { WebLinks->LoadWebLinkList(mayAsk); },
+            .TakeDialogLook = [this] { SceneTexts->TakeDialogLookFromBox(); },
+            .PanelButtons = [this] { return Panel->ActionButtons(); },
+            .StartViewer =
+                [this](const QString& commandLine) { StartFromCommandLine(commandLine); },
+            .ShowsControllersViewer = [this] { return ViewerMode && !ViewerPreview; }});
+    Lifecycle->StartUp();
     Undo->TakeLook();  // start-up's scenes are no edit
 }
 
@@ -260,7 +287,7 @@ bool frmMain::FileIsOpen() const
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    if (QueryUnload())
+    if (Lifecycle->QueryUnload())
         event->accept();
     else
         event->ignore();
@@ -300,7 +327,11 @@ void frmMain::ConnectHandlers()
     ConnectCommand(cmdZoom, StepName(mnuZoomScene), [this] { Canvas->ZoomIn(); });
     ConnectCommand(cmdUnZoom, StepName(mnuUnZoomScene), [this] { Canvas->ZoomOut(); });
     CreateSearchAndPictures();
-    ConnectDesktopHabits();
+    // A desktop program's habits: the wheel over the canvas, and files
+    // dropped from the file manager. (File > Open Recent is its controller's;
+    // the menus' keys are in the command registry.)
+    Canvas->WatchWheel();
+    Drops->Watch(this, {Picture2, Image1});
 }
 
 // The searches and the picture list reach the window only through these.
@@ -512,7 +543,7 @@ void frmMain::CreateFiles()
                     txtOperatorMsg->clear();
                     Image1->setPixmap(QPixmap());
                     Canvas->UnloadCanvasElements();
-                    StartUp();
+                    Lifecycle->StartUp();
                 },
             .CoverWindow =
                 [this](bool covered) {

@@ -37,6 +37,7 @@ class EditPanelController;
 class SceneCommandsController;
 class SceneListController;
 class SceneTextsController;
+class StartUpController;
 class FileDropController;
 class RecentFilesController;
 class WebLinksController;
@@ -84,12 +85,11 @@ public:
                         std::optional<double> width = std::nullopt,
                         std::optional<double> height = std::nullopt);
 
-    // ---- shell: start-up ------------------------------------------------------
+    // ---- shell: the run's start and end ---------------------------------------
     QString CommandLine;
-    void StartUp();
-    // The editor ends with one message when the program folder takes no
-    // files; a controller's viewer only logs it.
-    void CheckProgramFolderWritable();
+    // The start-up sequence (again when the last file closes), File > Exit
+    // and the close box.
+    std::unique_ptr<quorvane::StartUpController> Lifecycle;
     void Timer3_Timer();
 
     // ---- shell: web links and help --------------------------------------------
@@ -97,11 +97,6 @@ public:
 
     // ---- shell: window size, position and order -------------------------------
     std::unique_ptr<quorvane::WindowPlacementController> Placement;
-
-    // ---- shell: shutdown ------------------------------------------------------
-    void mnuExit_Click();
-    // Returns true when the window may close; an end ends with endStatus.
-    bool QueryUnload(int endStatus = 0);
 
     // ---- viewer: hand-shake ---------------------------------------------------
     // The run's hand-shake with its controller (the markers, the abort
@@ -220,8 +215,7 @@ public:
 
     // ---- shell: a desktop program's habits ------------------------------------
     // The wheel over the canvas and files dropped from the file manager,
-    // wired by ConnectDesktopHabits; File > Open Recent.
-    void ConnectDesktopHabits();
+    // wired with the handlers; File > Open Recent.
     std::unique_ptr<quorvane::RecentFilesController> Recent;
     std::unique_ptr<quorvane::FileDropController> Drops;
 
@@ -231,13 +225,6 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    // ---- shell: the steps of StartUp ------------------------------------------
-    void HideViewerControls();
-    void ResetFilesAndDefaults();
-    void CheckScreen();  // ends the program on a screen too small
-    void RunGuardedStartStage();
-    void ResetEmptyCanvas();
-
     // ---- viewer: the steps of StartFromCommandLine ----------------------------
     void ChooseSceneNamed(const QString& name);
     void ApplyViewerSize(const QStringList& fields);

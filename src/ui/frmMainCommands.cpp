@@ -22,6 +22,7 @@
 #include "search/Printing.h"
 #include "search/SearchController.h"
 #include "shell/RecentFilesController.h"
+#include "shell/StartUpController.h"
 #include "shell/WebLinksController.h"
 #include "shell/WindowPlacementController.h"
 #include "ui/frmMain.h"
@@ -153,7 +154,7 @@ void frmMain::RegisterMenuCommands()
          .Rule = R::FileCommand,
          .Flags = Sep | NoStep,
          .Keys = {Ctrl(Qt::Key_Q)},
-         .Run = [this] { mnuExit_Click(); }},
+         .Run = [this] { Lifecycle->mnuExit_Click(); }},
 
         {.NewMenu = &mnuEditMenu, .Caption = "&Edit"},
         {.Item = &mnuUndo,

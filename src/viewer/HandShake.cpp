@@ -1,6 +1,7 @@
 // The window's handlers of the hand-shake with a controlling program: OK, the
 // watch timer and the count-down, each handing over to the viewer session;
 // and the dialogs that wait for the end of the start.
+#include "shell/StartUpController.h"
 #include "ui/frmMain.h"
 #include "viewer/StartTrace.h"
 #include "viewer/ViewerSession.h"
@@ -10,7 +11,7 @@ using quorvane::RunEnd;
 void frmMain::cmdOK_Click()
 {
     if (ViewerPreview)
-        return mnuExit_Click();  // no controller: it ends as the editor ends
+        return Lifecycle->mnuExit_Click();  // no controller: it ends as the editor ends
     Viewer->End({RunEnd::Confirmed});
 }
 

@@ -10,6 +10,7 @@
 #include "SpinUntil.h"
 #include "TestRegistry.h"
 #include "documents/SwapFiles.h"
+#include "shell/StartUpController.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -256,9 +257,9 @@ private slots:
 
         f.Plat.Answers = {Platform::Answer::Ok, Platform::Answer::Ok};
         if (end == "exit") {
-            QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.mnuExit_Click());
+            QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Lifecycle->mnuExit_Click());
         } else if (end == "close window" || end == "viewer close") {
-            QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.QueryUnload());
+            QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Lifecycle->QueryUnload());
         } else if (end == "viewer ok") {
             QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.cmdOK_Click());
         } else {

@@ -2,6 +2,7 @@
 
 #include "MainWindowFixture.h"
 #include "TestRegistry.h"
+#include "shell/StartUpController.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -28,7 +29,7 @@ private slots:
     {
         MainWindowFixture f;
         frmMain& w = f.Start();
-        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.QueryUnload());
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Lifecycle->QueryUnload());
         QVERIFY(f.Plat.Messages.isEmpty());
     }
 
@@ -45,7 +46,7 @@ private slots:
         QCOMPARE(w.FileTabs->tabText(0), QStringLiteral("pump"));
 
         f.Plat.Answers = {Platform::Answer::Ok};
-        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.QueryUnload());
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Lifecycle->QueryUnload());
         QCOMPARE(f.Plat.EndCount, 1);
     }
 
@@ -53,18 +54,18 @@ private slots:
     {
         MainWindowFixture f;
         frmMain& w = f.Start();
-        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.mnuExit_Click());
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Lifecycle->mnuExit_Click());
         QVERIFY(f.Plat.Messages.isEmpty());
 
         PretendFileOpen(w);
         f.Folder.Write(QStringLiteral("pump_temp.bak"), "swap");
         f.Plat.Answers = {Platform::Answer::Cancel};
-        w.mnuExit_Click();
+        w.Lifecycle->mnuExit_Click();
         QCOMPARE(f.Plat.Messages, QStringList{ExitQuestion});
         QCOMPARE(f.Plat.EndCount, 1);
 
         f.Plat.Answers = {Platform::Answer::Ok};
-        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.mnuExit_Click());
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Lifecycle->mnuExit_Click());
         QCOMPARE(f.Plat.EndCount, 2);
         // A swap file this run did not make stays; its own go (CrashRecoveryTest).
         QVERIFY(f.Folder.Exists(QStringLiteral("pump_temp.bak")));
@@ -77,7 +78,7 @@ private slots:
         PretendFileOpen(w);
         w.ViewerMode = true;
         f.Folder.Write(QStringLiteral("busy.txt"), "busy\r\n");
-        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.QueryUnload());
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Lifecycle->QueryUnload());
         QVERIFY(f.Plat.Messages.isEmpty());
         QVERIFY(!f.Folder.Exists(QStringLiteral("busy.txt")));
     }

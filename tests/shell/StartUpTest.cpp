@@ -6,6 +6,7 @@
 
 #include "MainWindowFixture.h"
 #include "TestRegistry.h"
+#include "shell/StartUpController.h"
 #include "shell/WebLinksController.h"
 
 using namespace quorvane;
@@ -287,7 +288,7 @@ private slots:
         f.Folder.Write(QStringLiteral("URLNames.txt"), "a,False\r\nb,True\r\n");
 
         w.ClosingFile = true;
-        w.StartUp();
+        w.Lifecycle->StartUp();
         w.ClosingFile = false;
 
         QCOMPARE(w.DefaultArrowColor, QStringLiteral("Red"));

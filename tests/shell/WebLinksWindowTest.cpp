@@ -8,6 +8,7 @@
 #include "TestRegistry.h"
 #include "model/AppState.h"
 #include "shell/WebLinks.h"
+#include "shell/StartUpController.h"
 #include "shell/WebLinksController.h"
 
 using namespace quorvane;
@@ -149,7 +150,7 @@ private slots:
         QCOMPARE(f.Folder.Read("URLNames.txt"), expected);
 
         w.ClosingFile = true;
-        w.StartUp();  // run again after the last close: no second message
+        w.Lifecycle->StartUp();  // run again after the last close: no second message
         w.ClosingFile = false;
         QCOMPARE(f.Plat.Messages.size(), 1);
 

@@ -6,6 +6,7 @@
 #include "ViewerFixture.h"
 #include "pictures/PictureListController.h"
 #include "search/SearchController.h"
+#include "shell/StartUpController.h"
 #include "viewer/ViewerSession.h"
 
 using namespace quorvane;
@@ -212,9 +213,9 @@ private slots:
         }
         const auto end = [&] {
             if (byExit)
-                w.mnuExit_Click();
+                w.Lifecycle->mnuExit_Click();
             else
-                w.QueryUnload();
+                w.Lifecycle->QueryUnload();
         };
         f.Plat.Answers = {Platform::Answer::Cancel};
         end();
