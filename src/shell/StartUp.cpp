@@ -12,6 +12,7 @@
 #include "shell/WindowLayout.h"
 #include "shell/WindowPlacementController.h"
 #include "ui/frmMain.h"
+#include "viewer/ViewerController.h"
 
 using namespace quorvane;
 
@@ -41,7 +42,7 @@ void frmMain::StartUp()
     // A controller's command line makes this run a viewer, once: closing
     // the last file in the editor that the mode key brought up keeps the editor.
     if (!CommandLine.isEmpty() && !ClosingFile)
-        StartFromCommandLine(CommandLine);
+        Viewing->StartFromCommandLine(CommandLine);
 
     Timer3->setSingleShot(true);
     Timer3->start(1);

@@ -53,10 +53,9 @@ class RecentFilesController;
 class WebLinksController;
 class WindowPlacementController;
 }  // namespace quorvane
-class QKeyEvent;
-struct ModeLayout;
 namespace quorvane {
 class StartReadAhead;
+class ViewerController;
 class ViewerSession;
 }  // namespace quorvane
 
@@ -260,7 +259,6 @@ public:
     // The editor ends with one message when the program folder takes no
     // files; a controller's viewer only logs it.
     void CheckProgramFolderWritable();
-    void Timer3_Timer();
 
     // ---- shell: web links and help --------------------------------------------
     std::unique_ptr<quorvane::WebLinksController> WebLinks;
@@ -273,52 +271,19 @@ public:
     // Returns true when the window may close; an end ends with endStatus.
     bool QueryUnload(int endStatus = 0);
 
-    // ---- viewer: hand-shake ---------------------------------------------------
+    // ---- viewer: the session and its controller -------------------------------
     // The run's hand-shake with its controller (the markers, the abort
     // watches, the count-down) and the one way every run ends, from the first
     // moment of the run. Ending it on the window's thread, it removes this
     // run's swap files first.
     std::unique_ptr<quorvane::ViewerSession> Viewer;
     void StartViewerSession();
-    void cmdOK_Click();
-    void Timer4_Timer();
-    void tmrTimeOut_Timer();
-
-    // ---- viewer: command line, launch modes, demo navigation ------------------
-    void StartFromCommandLine(const QString& commandLine);
-    void ApplyStartPlacement();
-    void cmdDemoBack_Click();
-    void cmdDemoForward_Click();
-    // Right, Page Down and Space step the demo forward, Left, Page Up and
-    // Backspace back, wherever the focus is.
-    QObject* DemoKeyFilter = nullptr;
-    void TakeDemoKeys();
-    bool PlaceUpperLeft = false;
-    bool PlaceUpperRight = false;
-    bool PlaceLowerLeft = false;
-    bool PlaceLowerRight = false;
-    // The window waits hidden for its corner until the start finishes.
-    bool StartHidden = false;
-
-    // ---- viewer: start dialogs and the operator's mode key ---------------------
-    // A controller's viewer shows no dialog until its busy marker is written
-    // and the count-down runs: raised while the start runs; what it held is shown
-    // when the start finishes.
-    bool HoldStartDialogs = false;
-    QList<std::function<void()>> HeldStartDialogs;
-    void ShowWhenStarted(std::function<void()> dialog);
-    void ShowHeldStartDialogs();
+    // The viewer on screen: its start, OK, the count-down, the demo's steps,
+    // the dialogs held until the start is over and the operator's mode key.
+    std::unique_ptr<quorvane::ViewerController> Viewing;
+    void CreateViewerController();
     // A controller started this run: its command line makes the markers ours.
     bool ControlledRun() const { return !CommandLine.isEmpty(); }
-    // Viewer mode entered by the mode key in a run no controller started.
-    bool ViewerPreview = false;
-    bool txtOperatorMsg_KeyDown(const QKeyEvent& key);
-    void EnterEditorMode();
-    void EnterViewerMode();
-    void KeepEditorLayout();
-    std::shared_ptr<ModeLayout> CaptureModeLayout() const;
-    void RestoreModeLayout(const ModeLayout& layout);
-    std::shared_ptr<ModeLayout> OtherModeLayout;  // the look of the mode the key left
 
     // ---- scenes: the scene list, its check marks and Back and Forward -----------
     std::unique_ptr<quorvane::SceneListController> SceneList;
@@ -426,14 +391,6 @@ private:
     void CheckScreen();  // ends the program on a screen too small
     void RunGuardedStartStage();
     void ResetEmptyCanvas();
-
-    // ---- viewer: the steps of StartFromCommandLine ----------------------------
-    void ChooseSceneNamed(const QString& name);
-    void ApplyViewerSize(const QStringList& fields);
-    void HideForCorner(const QStringList& fields);
-    void TakeTimeOutField(const QString& field);
-    void LayOutLaunchMode(const QStringList& fields);
-
 
     void CreateControls();
     void CreateToolBar();

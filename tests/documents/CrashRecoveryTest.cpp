@@ -10,6 +10,7 @@
 #include "SpinUntil.h"
 #include "TestRegistry.h"
 #include "documents/SwapFiles.h"
+#include "viewer/ViewerController.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -260,7 +261,7 @@ private slots:
         } else if (end == "close window" || end == "viewer close") {
             QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.QueryUnload());
         } else if (end == "viewer ok") {
-            QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.cmdOK_Click());
+            QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Viewing->cmdOK_Click());
         } else {
             w.Files->CloseFile();
             w.Files->CloseFile();
