@@ -12,6 +12,7 @@
 #include "viewer/EndSignals.h"
 #include "viewer/RunStart.h"
 #include "viewer/StartTrace.h"
+#include "viewer/ViewerController.h"
 #include "viewer/ViewerSession.h"
 
 int main(int argc, char* argv[])
@@ -59,7 +60,7 @@ int main(int argc, char* argv[])
     frmMain window(platform, launch.CommandLine);
     mainWindow = &window;
     quorvane::StartTrace("window built");
-    if (!window.StartHidden)
+    if (!window.Viewing->StartsHidden())
         window.show();
     quorvane::StartTrace("window shown");
     window.Files->OpenForEditing(launch.Files);

@@ -30,6 +30,9 @@ struct AppState {
 
     // Mode
     bool ViewerMode = false;
+    // Viewer mode entered by the operator's mode key in a run no controller
+    // started: no markers, and it ends as the editor does.
+    bool ViewerPreview = false;
     QString LaunchMode;
 
     // Files

@@ -94,7 +94,7 @@ void EditPanelController::Open(const PanelOpening& opening)
 
 bool EditPanelController::IsOpen() const
 {
-    return W.Frame.isVisible();
+    return !W.Frame.isHidden();
 }
 
 void EditPanelController::Close()

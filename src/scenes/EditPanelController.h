@@ -54,7 +54,7 @@ public:
     void Cancel();
 
     QString Text() const;
-    // The panel is on screen and holds the other commands.
+    // The panel is open (shown over the canvas) and holds the other commands.
     bool IsOpen() const;
     QList<QPushButton*> ActionButtons() const;
     QPushButton* ActionButton(PanelUse use) const;

@@ -23,6 +23,7 @@
 #include "undo/UndoController.h"
 #include "viewer/StartReadAhead.h"
 #include "viewer/StartTrace.h"
+#include "viewer/ViewerController.h"
 #include "viewer/ViewerSession.h"
 
 using quorvane::StartTrace;
@@ -70,6 +71,7 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
     StartTrace("menus");
     CreateControls();
     CreateWindowPlacement();
+    CreateViewerController();
     StartTrace("controls");
     Panel = std::make_unique<quorvane::EditPanelController>(
         *this,
@@ -118,10 +120,7 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
                 [this](const QString& path) { Pictures->ListWindow->AddPicturePath(path); },
             .HoldUntilStarted =
                 [this](std::function<void()> dialog) {
-                    if (!HoldStartDialogs)
-                        return false;
-                    HeldStartDialogs << std::move(dialog);
-                    return true;
+                    return Viewing->HoldUntilStarted(std::move(dialog));
                 }},
         std::move(readAhead));
     SceneTexts = std::make_unique<quorvane::SceneTextsController>(
@@ -182,7 +181,7 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
             .TakeDialogLook = [this] { SceneTexts->TakeDialogLookFromBox(); },
             .PanelButtons = [this] { return Panel->ActionButtons(); },
             .StartViewer =
-                [this](const QString& commandLine) { StartFromCommandLine(commandLine); },
+                [this](const QString& commandLine) { Viewing->StartFromCommandLine(commandLine); },
             .ShowsControllersViewer = [this] { return ViewerMode && !ViewerPreview; }});
     Lifecycle->StartUp();
     Undo->TakeLook();  // start-up's scenes are no edit
@@ -296,9 +295,18 @@ void frmMain::closeEvent(QCloseEvent* event)
 void frmMain::ConnectHandlers()
 {
     connect(cmdWindowSize, &QPushButton::clicked, this, [this] { Placement->StepSize(); });
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(Timer3, &QTimer::timeout, this, [this] { Timer3_Timer(); });
-    connect(Timer4, &QTimer::timeout, this, [this] { Timer4_Timer(); });
+    // Timer4's look: the viewer's abort watch first, then the save lock and
+    // the tab's tool tip, which follow the active file.
+    connect(Timer4, &QTimer::timeout, this, [this] { Viewing->WatchTick(); });
+    connect(Timer4, &QTimer::timeout, this, [this] {
+        // The tutorial is read-only: its Save commands stay off while its tab is selected.
+        const bool wasLocked = Facts.SaveLocked;
+        LearnSaveLock();
+        if (Facts.SaveLocked != wasLocked)
+            UpdateCommands();
+        FileTabs->setToolTip(QStringLiteral("Currently selected file: ")
+                             + OpenFilePaths.value(ActiveTab));
+    });
     connect(cmdAddURL, &QPushButton::clicked, this,
             [this] { WebLinks->cmdAddURL_Click(txtSceneSave->toPlainText()); });
     // A button runs its menu item's command as one undo transaction named
@@ -312,12 +320,9 @@ void frmMain::ConnectHandlers()
     });
     connect(cmdBack, &QPushButton::clicked, this, [this] { SceneList->StepHistory(false); });
     connect(cmdForward, &QPushButton::clicked, this, [this] { SceneList->StepHistory(true); });
-    connect(tmrTimeOut, &QTimer::timeout, this, [this] { tmrTimeOut_Timer(); });
     ConnectCommand(cmdUpdate, StepName(mnuInformation), [this] { SceneTexts->StoreInformation(); });
     // The panel's naming button ends Add New Scene, or Duplicate Scene.
     Scenes->ConnectButtons(*cmdSaveScene, *cmdRenameScene, *cmdRevertScene);
-    connect(cmdDemoBack, &QPushButton::clicked, this, [this] { cmdDemoBack_Click(); });
-    connect(cmdDemoForward, &QPushButton::clicked, this, [this] { cmdDemoForward_Click(); });
     ConnectCommand(cmdAddArrow, StepName(mnuAddArrow),
                    [this] { Canvas->ArrowCommand(quorvane::ArrowAction::Add); });
     ConnectCommand(cmdArrowText, StepName(mnuarrowtext), [this] { Canvas->TakeArrowText(); });
@@ -502,7 +507,8 @@ void frmMain::CreateFiles()
             .ShowScene = [this] { Canvas->ShowScene(); },
             .ClearSearch = [this] { Search->ClearSearch(); },
             .RememberRecentFile = [this](const QString& path) { Recent->RememberRecentFile(path); },
-            .ShowWhenStarted = [this](std::function<void()> dialog) { ShowWhenStarted(dialog); },
+            .ShowWhenStarted =
+                [this](std::function<void()> dialog) { Viewing->ShowWhenStarted(dialog); },
             .RunAsOpenCommand =
                 [this](const std::function<void()>& open) {
                     const quorvane::UndoTransaction opening(Transactions, StepName(mnuOpenProject));
@@ -577,7 +583,70 @@ void frmMain::StartViewerSession()
                 },
             .TellWhenStarted =
                 [this](const QString& text) {
-                    ShowWhenStarted([this, text] { Plat.MsgBox(text); });
+                    Viewing->ShowWhenStarted([this, text] { Plat.MsgBox(text); });
                 },
+        });
+}
+
+// The viewer reaches the window, its placement, files, scenes and canvas only
+// through these.
+void frmMain::CreateViewerController()
+{
+    using Controller = quorvane::ViewerController;
+    Viewing = std::make_unique<Controller>(
+        *this, Plat, *Viewer,
+        Controller::Widgets{*this, *menuBar(), *Picture1, *cmdOK, *cmdDemoBack, *cmdDemoForward,
+                            *cmdSceneSearch, *cmdWindowSize, *txtTimeOut, *tmrTimeOut, *Timer3,
+                            *txtOperatorMsg, *txtInfoRead, *lstSceneNames, *FileTabs},
+        Controller::Twips{
+            .Of = [this](const QWidget* w) { return TwipsOf(w); },
+            .Set = [this](QWidget* w, std::optional<double> left, std::optional<double> top,
+                          std::optional<double> width,
+                          std::optional<double> height) { SetTwips(w, left, top, width, height); },
+            .OfWindow = [this] { return QRectF(WindowLeft, WindowTop, WindowWidth, WindowHeight); },
+            .SetWindow =
+                [this](std::optional<double> left, std::optional<double> top,
+                       std::optional<double> width,
+                       std::optional<double> height) { SetWindowTwips(left, top, width, height); },
+        },
+        Controller::Placing{
+            .Arrange = [this](bool small) { Placement->Arrange(small); },
+            .ArrangeHuge = [this] { Placement->ArrangeHuge(); },
+            .SetOnTop = [this](bool onTop) { Placement->SetOnTop(onTop); },
+            .PlaceInCorner = [this](quorvane::Corner corner) { Placement->PlaceInCorner(corner); },
+            .Center = [this] { Placement->Center(); },
+            .MarkSizeClass = [this](quorvane::SizeClass c) { Placement->MarkSizeClass(c); },
+            .MarkedSizeClass = [this] { return Placement->MarkedSizeClass(); },
+            .Control = [this](const QString& name) { return Placement->Control(name); },
+        },
+        Controller::Hooks{
+            .ShowWindow =
+                [this](bool shown) {
+                    if (shown)
+                        show();
+                    else
+                        hide();
+                },
+            .Title = [this] { return windowTitle(); },
+            .SetTitle = [this](const QString& title) { setWindowTitle(title); },
+            .UpdateCommands = [this] { UpdateCommands(); },
+            .AllowCommands = [this](bool enable,
+                                    bool files) { SetCommandAvailability(enable, files); },
+            .HiddenMenus = [this] { return Commands.HiddenInViewerItems(); },
+            // The file goes by its own name, so that the demo and tutorial
+            // projects find their pictures in the sample folder and the
+            // (hidden) tab is named.
+            .OpenFile =
+                [this](const QString& path) {
+                    return Files->OpenFile({.Path = path, .ActiveName = path});
+                },
+            .ShowScene =
+                [this](int row) {
+                    lstSceneNames->setCurrentRow(row);
+                    SceneList->Choose(0);
+                },
+            .EndReadAhead = [this] { Canvas->EndReadAhead(); },
+            .Exit = [this] { Lifecycle->mnuExit_Click(); },
+            .PanelOpen = [this] { return Panel->IsOpen(); },
         });
 }

@@ -577,6 +577,12 @@ QAction* frmMain::CommandItem(const QString& stepName) const
     return Commands.Item(stepName);
 }
 
+void frmMain::ConnectCommand(QAbstractButton* button, const QString& stepName,
+                             std::function<void()> run)
+{
+    Commands.Connect(*button, stepName, std::move(run));
+}
+
 // The facts with the window's present mode.
 CommandFacts frmMain::CompleteFacts(CommandFacts facts) const
 {

@@ -10,6 +10,7 @@
 #include "shell/WebLinksController.h"
 #include "ui/ToolIcons.h"
 #include "ui/frmMain.h"
+#include "viewer/ViewerController.h"
 
 using quorvane::MakeToolIcon;
 using quorvane::ToolIcon;
@@ -224,7 +225,7 @@ void frmMain::CreateControls()
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtOperatorMsg && event->type() == QEvent::KeyPress
-        && txtOperatorMsg_KeyDown(*static_cast<QKeyEvent*>(event)))
+        && Viewing->txtOperatorMsg_KeyDown(*static_cast<QKeyEvent*>(event)))
         return true;
     if (watched == lblinfo && event->type() == QEvent::MouseButtonRelease) {
         WebLinks->lblinfo_Click();

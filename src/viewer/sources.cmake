@@ -10,9 +10,9 @@ list(APPEND MODEL_SOURCES
 )
 list(APPEND APP_SOURCES
   src/viewer/DemoKeys.cpp
-  src/viewer/HandShake.cpp
-  src/viewer/ModeSwitch.cpp
   src/viewer/StartReadAhead.cpp
   src/viewer/ViewerSession.cpp
-  src/viewer/ViewerStart.cpp
+  src/viewer/ViewerController.cpp
+  src/viewer/ViewerLaunch.cpp
+  src/viewer/ViewerModeKey.cpp
 )

@@ -11,6 +11,7 @@
 #include "TestRegistry.h"
 #include "documents/SwapFiles.h"
 #include "shell/StartUpController.h"
+#include "viewer/ViewerController.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -261,7 +262,7 @@ private slots:
         } else if (end == "close window" || end == "viewer close") {
             QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Lifecycle->QueryUnload());
         } else if (end == "viewer ok") {
-            QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.cmdOK_Click());
+            QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Viewing->cmdOK_Click());
         } else {
             w.Files->CloseFile();
             w.Files->CloseFile();

@@ -3,6 +3,7 @@
 
 #include "DocumentsFixture.h"
 #include "TestRegistry.h"
+#include "TimerTick.h"
 #include "canvas/CanvasController.h"
 #include "documents/SwapFiles.h"
 
@@ -278,14 +279,14 @@ private slots:
         QCOMPARE(w.PictureWidth, 40.0f * 15);
         // Locked from the moment it opens, not only from the timer's next look.
         QVERIFY(!w.cmdSave->isEnabled() && !w.mnuSaveProject->isEnabled());
-        w.Timer4_Timer();
+        Tick(w.Timer4);
         QVERIFY(!w.cmdSave->isEnabled() && !w.mnuSaveProject->isEnabled()
                 && !w.mnuSaveAsProject->isEnabled());
         // The lock is the tutorial's: another tab saves again.
         QVERIFY(f.Open(f.Project("zvqs/pump.zvq", {"p0"})));
         QVERIFY(w.cmdSave->isEnabled() && w.mnuSaveProject->isEnabled());
         f.ClickTab(0);
-        w.Timer4_Timer();
+        Tick(w.Timer4);
         QVERIFY(!w.cmdSave->isEnabled());
         f.ClickTab(1);
         QVERIFY(w.cmdSave->isEnabled() && w.mnuSaveProject->isEnabled()

@@ -6,6 +6,8 @@
 
 #include "DocumentsFixture.h"
 #include "TestRegistry.h"
+#include "TimerTick.h"
+#include "viewer/ViewerController.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -238,14 +240,14 @@ private slots:
         f.SamplePicture("p.png");
         f.Project("zvqs/sample zvqs/tutor.zvq", {"Welcome", "Steps"}, "p.png");
         w.mnuOpenTutorial->trigger();
-        w.Timer4_Timer();
+        Tick(w.Timer4);
         CHECK_SITUATION(w, Of({Saving, Steps, Never}));
         QVERIFY(f.Open(f.Project("zvqs/b.zvq", {"B1"})));
         CHECK_SITUATION(w, Of({Steps, Never}));
         // Its tab chosen again, the lock is back at once.
         f.ClickTab(0);
         CHECK_SITUATION(w, Of({Saving, Steps, Never}));
-        w.Timer4_Timer();
+        Tick(w.Timer4);
         CHECK_SITUATION(w, Of({Saving, Steps, Never}));
         // The other file closed, the tutorial is left, locked at once.
         f.ClickTab(1);
@@ -277,7 +279,7 @@ private slots:
         const QString plant = f.Folder.File("plant.zvq");
         WriteProjectFile(plant, t, int(t.size()), 15);
         frmMain& w = f.Start(plant + launch);
-        w.Timer3_Timer();
+        w.Viewing->FinishStart();
         const QStringList list = listOffered ? QStringList() : QStringList{"lstSceneNames"};
         QStringList editing = Editing;
         editing.removeAll(QStringLiteral("lstSceneNames"));

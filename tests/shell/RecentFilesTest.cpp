@@ -10,6 +10,7 @@
 #include "session/CommandFacts.h"
 #include "shell/RecentFiles.h"
 #include "shell/RecentFilesController.h"
+#include "viewer/ViewerController.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -186,7 +187,7 @@ private slots:
         const QString kept = f.Folder.File("kept.zvq");
         WriteRecentFiles({kept});
         frmMain& w = f.Viewer();
-        w.Timer3_Timer();
+        w.Viewing->FinishStart();
         QCOMPARE(ReadRecentFiles(), QStringList{kept});
         f.Plat.Answers.push_back(Platform::Answer::Ok);
         QTest::keyClick(w.txtOperatorMsg, Qt::Key_M,

@@ -6,6 +6,7 @@
 #include "../documents/DocumentsFixture.h"
 #include "../viewer/ViewerFixture.h"
 #include "TestRegistry.h"
+#include "viewer/ViewerController.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -238,7 +239,7 @@ private slots:
     {
         ViewerFixture f;
         frmMain& w = f.Viewer();
-        w.Timer3_Timer();
+        w.Viewing->FinishStart();
         ShowActive(w);
         QVERIFY(w.ViewerMode && !w.ViewerPreview);
         for (QWidget* focus :

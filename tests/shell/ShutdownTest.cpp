@@ -3,6 +3,8 @@
 #include "MainWindowFixture.h"
 #include "TestRegistry.h"
 #include "shell/StartUpController.h"
+#include "TimerTick.h"
+#include "viewer/ViewerController.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -91,7 +93,7 @@ private slots:
         f.Folder.Write(QStringLiteral("abort.txt"), "");
         w.cmdSave->setEnabled(true);
         w.mnuSaveProject->setEnabled(true);
-        w.Timer4_Timer();
+        Tick(w.Timer4);
         // An editor leaves the abort marker alone.
         QVERIFY(f.Folder.Exists(QStringLiteral("abort.txt")));
         QVERIFY(w.cmdSave->isEnabled());
@@ -99,7 +101,7 @@ private slots:
 
         // The active tab holds the tutorial: its file is the lock, not its caption.
         w.OpenFilePaths[0] = QStringLiteral("/p/Tutor.zvq");
-        w.Timer4_Timer();
+        Tick(w.Timer4);
         QVERIFY(!w.cmdSave->isEnabled());
         QVERIFY(!w.mnuSaveProject->isEnabled());
         QVERIFY(!w.mnuSaveAsProject->isEnabled());
@@ -107,7 +109,7 @@ private slots:
         w.ViewerMode = true;
         f.Folder.Write(QStringLiteral("busy.txt"), "busy\r\n");
         f.Folder.Write(QStringLiteral("TIMEOUT.txt"), "");
-        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Timer4_Timer());
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Viewing->WatchTick());
         for (const char* marker : {"abort.txt", "busy.txt", "TIMEOUT.txt"})
             QVERIFY2(!f.Folder.Exists(QString::fromLatin1(marker)), marker);
     }

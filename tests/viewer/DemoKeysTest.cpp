@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 #include "ViewerFixture.h"
 #include "viewer/DemoKeys.h"
+#include "viewer/ViewerController.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -39,7 +40,7 @@ private slots:
         ViewerFixture f;
         const QStringList names{"Intro", "Pump Room", "Valves"};
         frmMain& w = f.Viewer("," + names[from] + ",,,,,DEMO");
-        w.Timer3_Timer();
+        w.Viewing->FinishStart();
         QCOMPARE(int(w.CurrentSceneIndex), from);
         // Wherever the focus is: on the other button, Space must not press it.
         QPushButton* other = shown < from ? w.cmdDemoForward : w.cmdDemoBack;
@@ -56,8 +57,8 @@ private slots:
     {
         ViewerFixture f;
         frmMain& w = f.Viewer(",pump room,,,,,DEMO");
-        w.Timer3_Timer();
-        w.EnterEditorMode();
+        w.Viewing->FinishStart();
+        w.Viewing->EnterEditorMode();
         w.txtOperatorMsg->setFocus();
         w.txtOperatorMsg->setPlainText(QStringLiteral("ab"));
         w.txtOperatorMsg->moveCursor(QTextCursor::End);

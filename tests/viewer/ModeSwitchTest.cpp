@@ -7,6 +7,7 @@
 #include "pictures/PictureListController.h"
 #include "search/SearchController.h"
 #include "shell/StartUpController.h"
+#include "viewer/ViewerController.h"
 #include "viewer/ViewerSession.h"
 
 using namespace quorvane;
@@ -27,7 +28,7 @@ void PressModeKey(ScriptedPlatform& plat, frmMain& w, Platform::Answer answer)
 void PressModeKeyDirectly(ScriptedPlatform& plat, frmMain& w)
 {
     plat.Answers.push_back(Platform::Answer::Ok);
-    w.txtOperatorMsg_KeyDown(QKeyEvent(QEvent::KeyPress, Qt::Key_M, ModeKey));
+    w.Viewing->txtOperatorMsg_KeyDown(QKeyEvent(QEvent::KeyPress, Qt::Key_M, ModeKey));
 }
 
 bool MenusShown(frmMain& w)
@@ -47,7 +48,7 @@ private slots:
     {
         ViewerFixture f;
         frmMain& w = f.Viewer();
-        w.Timer3_Timer();
+        w.Viewing->FinishStart();
         // Without all three held, or with the edit panel open, there is no question.
         QTest::keyClick(w.txtOperatorMsg, Qt::Key_M, Qt::ControlModifier | Qt::AltModifier);
         QTest::keyClick(w.txtOperatorMsg, Qt::Key_Alt, ModeKey);
@@ -70,8 +71,8 @@ private slots:
     {
         ViewerFixture f;
         frmMain& w = f.Viewer(",,,,,5");
-        w.Timer3_Timer();
-        w.tmrTimeOut_Timer();
+        w.Viewing->FinishStart();
+        w.Viewing->tmrTimeOut_Timer();
         QCOMPARE(w.txtTimeOut->text(), QStringLiteral("Time remaining: 5"));
 
         PressModeKey(f.Plat, w, Platform::Answer::Ok);
@@ -94,7 +95,7 @@ private slots:
         QCOMPARE(w.CurrentScenes[0].SceneText, QStringLiteral("Fixed\r\nnow"));
         QCOMPARE(f.Folder.Read("busy.txt"), QByteArray("busy\r\n"));
         for (int i = 0; i < 10; ++i)
-            w.tmrTimeOut_Timer();
+            w.Viewing->tmrTimeOut_Timer();
         QCOMPARE(w.Viewer->TimeOutElapsed, qint16(1));
 
         PressModeKey(f.Plat, w, Platform::Answer::Ok);
@@ -108,8 +109,8 @@ private slots:
         QCOMPARE(w.WindowHeight, 8350.0);  // six fields: the third, empty, is Large
         QVERIFY(w.txtOperatorMsg->isReadOnly() && !w.txtTimeOut->isHidden());
         for (int i = 0; i < 4; ++i)
-            w.tmrTimeOut_Timer();
-        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.tmrTimeOut_Timer());
+            w.Viewing->tmrTimeOut_Timer();
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Viewing->tmrTimeOut_Timer());
         QCOMPARE(f.Folder.Read("TIMEOUT.txt"), QByteArray("timeout\r\n"));
         QVERIFY(!f.Folder.Exists("busy.txt"));
     }
@@ -124,7 +125,7 @@ private slots:
         f.Folder.Write("valve.jpg", "not decoded here");
         f.Folder.Write("PictureNames", picture.toUtf8() + "\r\n");
         frmMain& w = f.Viewer();
-        w.Timer3_Timer();
+        w.Viewing->FinishStart();
         QVERIFY(!w.Pictures->ListWindow.IfBuilt() && !w.Search->ListWindow.IfBuilt());
         PressModeKey(f.Plat, w, Platform::Answer::Ok);
         QVERIFY(!w.ViewerMode);
@@ -157,7 +158,7 @@ private slots:
     {
         ViewerFixture f;
         frmMain& w = f.Viewer(",,SMALL,,,,DEMO");
-        w.Timer3_Timer();
+        w.Viewing->FinishStart();
         w.cmdDemoForward->click();
         PressModeKey(f.Plat, w, Platform::Answer::Ok);
         QVERIFY(w.cmdDemoBack->isHidden() && w.cmdDemoForward->isHidden());
@@ -178,10 +179,10 @@ private slots:
     {
         ViewerFixture f;
         frmMain& w = f.Viewer();
-        w.Timer3_Timer();
+        w.Viewing->FinishStart();
         PressModeKey(f.Plat, w, Platform::Answer::Ok);
         f.Folder.Write("abort.txt", "");
-        w.Timer4_Timer();
+        w.Viewing->WatchTick();
         QVERIFY(f.Folder.Exists("abort.txt") && f.Folder.Exists("busy.txt"));
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, PressModeKeyDirectly(f.Plat, w));
         for (const char* m : {"abort.txt", "busy.txt", "TIMEOUT.txt"})
@@ -205,7 +206,7 @@ private slots:
         QFETCH(bool, abortWaiting);
         ViewerFixture f;
         frmMain& w = f.Viewer();
-        w.Timer3_Timer();
+        w.Viewing->FinishStart();
         PressModeKey(f.Plat, w, Platform::Answer::Ok);
         if (abortWaiting) {
             f.Folder.Write("abort.txt", "");
@@ -243,8 +244,8 @@ private slots:
         QCOMPARE(w.TwipsOf(w.cmdWindowSize).left(), 1450.0);
         QCOMPARE(w.WindowWidth, 8730.0);
         QCOMPARE(w.WindowHeight, 8350.0);
-        w.Timer3_Timer();
-        w.Timer4_Timer();
+        w.Viewing->FinishStart();
+        w.Viewing->WatchTick();
         QVERIFY(!w.Viewer->AbortWatch && f.Folder.Exists("abort.txt"));
 
         PressModeKey(f.Plat, w, Platform::Answer::Ok);
@@ -265,7 +266,7 @@ private slots:
                                                         "click OK to exit."));
         QCOMPARE(f.Plat.EndCount, 0);
         f.Plat.Answers = {Platform::Answer::Ok};
-        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.cmdOK_Click());
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Viewing->cmdOK_Click());
         QVERIFY(f.Folder.Exists("busy.txt") && f.Folder.Exists("abort.txt"));
     }
 };

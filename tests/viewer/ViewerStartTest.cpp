@@ -9,6 +9,7 @@
 #include "TestRegistry.h"
 #include "ViewerFixture.h"
 #include "documents/ProjectFile.h"
+#include "viewer/ViewerController.h"
 #include "viewer/ViewerSession.h"
 
 using namespace quorvane;
@@ -49,12 +50,12 @@ private slots:
         QVERIFY(!w.Viewer->TimeOutEnabled && w.txtTimeOut->isHidden());
         QCOMPARE(f.Folder.Read("busy.txt"), QByteArray("busy\r\n"));
         QVERIFY(!f.Folder.Exists("abort.txt") && !f.Folder.Exists("TIMEOUT.txt"));
-        w.Timer3_Timer();
+        w.Viewing->FinishStart();
         QVERIFY(w.cmdOK->isDefault());
         QVERIFY(w.Viewer->AbortWatch);  // the program folder is watched from here on
         // An abort marker made after the start ends the viewer and leaves no marker.
         f.Folder.Write("abort.txt", "");
-        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Timer4_Timer());
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Viewing->WatchTick());
         for (const char* m : {"abort.txt", "busy.txt", "TIMEOUT.txt"})
             QVERIFY2(!f.Folder.Exists(QString::fromLatin1(m)), m);
     }
@@ -69,7 +70,7 @@ private slots:
         QVERIFY(f.Folder.Exists("abort.txt"));
         QCOMPARE(f.Folder.Read("busy.txt"), QByteArray("busy\r\n"));
         // The finishing tick starts the folder watch and looks once at once.
-        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Timer3_Timer());
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Viewing->FinishStart());
         for (const char* m : {"abort.txt", "busy.txt", "TIMEOUT.txt"})
             QVERIFY2(!f.Folder.Exists(QString::fromLatin1(m)), m);
     }
@@ -108,7 +109,7 @@ private slots:
         QVERIFY(!w.tmrTimeOut->isActive());
 
         f.Plat.OpenFileNames.push_back(foundPath);
-        w.Timer3_Timer();
+        w.Viewing->FinishStart();
         QVERIFY(w.tmrTimeOut->isActive());
         // The first scene was left before the start was over: only the second is asked for.
         QCOMPARE(f.Plat.Messages.size(), 2);
@@ -150,25 +151,27 @@ private slots:
         frmMain& w = f.Viewer(",,,ONTOP,LR,5");
         QCOMPARE(f.Plat.TopmostCalls, QList<bool>{true});
         QVERIFY(w.mnuOnTop->isChecked());
-        QVERIFY(w.StartHidden && w.PlaceLowerRight);
+        QVERIFY(w.Viewing->StartsHidden() && w.isHidden());
+        QCOMPARE(w.Viewing->WaitingCorner(), std::optional(Corner::LowerRight));
         QVERIFY(w.Viewer->TimeOutEnabled);
         QCOMPARE(w.Viewer->TimeOutTicks, qint16(6));
         QVERIFY(!w.txtTimeOut->isHidden());
 
-        w.Timer3_Timer();
-        QVERIFY(!w.StartHidden && !w.PlaceLowerRight);
+        w.Viewing->FinishStart();
+        QVERIFY(!w.Viewing->StartsHidden() && w.isVisible());
+        QVERIFY(!w.Viewing->WaitingCorner());
         QCOMPARE(w.WindowLeft, 15360.0 - 8730.0);
         QCOMPARE(w.WindowTop, 11520.0 - 8350.0);
         QVERIFY(w.tmrTimeOut->isActive());
 
         QStringList shown;
         for (int i = 0; i < 5; ++i) {
-            w.tmrTimeOut_Timer();
+            w.Viewing->tmrTimeOut_Timer();
             shown << w.txtTimeOut->text();
         }
         QCOMPARE(shown, (QStringList{"Time remaining: 5", "Time remaining: 4", "Time remaining: 3",
                                      "Time remaining: 2", "Time remaining: 1"}));
-        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.tmrTimeOut_Timer());
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Viewing->tmrTimeOut_Timer());
         QCOMPARE(w.txtTimeOut->text(), QStringLiteral("Time remaining: 0"));
         QCOMPARE(f.Folder.Read("TIMEOUT.txt"), QByteArray("timeout\r\n"));
         QVERIFY(!f.Folder.Exists("busy.txt"));
@@ -185,8 +188,8 @@ private slots:
         frmMain& w = f.Viewer(",,,,,0");
         QCOMPARE(f.Folder.Read("busy.txt"), QByteArray("busy\r\n"));
         QVERIFY(!QFileInfo(f.Folder.File("busy.txt")).isSymLink());
-        w.Timer3_Timer();
-        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.tmrTimeOut_Timer());
+        w.Viewing->FinishStart();
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Viewing->tmrTimeOut_Timer());
         QCOMPARE(f.Folder.Read("TIMEOUT.txt"), QByteArray("timeout\r\n"));
         QCOMPARE(f.Folder.Read("target.txt"), QByteArray("precious"));
     }
@@ -199,7 +202,7 @@ private slots:
         QVERIFY(w.cmdOK->isHidden());
         QVERIFY(!w.cmdDemoBack->isHidden() && !w.cmdDemoForward->isHidden());
         QCOMPARE(w.TwipsOf(w.cmdDemoForward).topLeft(), QPointF(2895, 0));
-        w.Timer3_Timer();
+        w.Viewing->FinishStart();
         QVERIFY(!w.cmdDemoBack->isEnabled() && w.cmdDemoForward->isEnabled());
         w.cmdDemoForward->click();
         QCOMPARE(w.CurrentSceneIndex, qint16(1));
@@ -219,12 +222,12 @@ private slots:
     {
         ViewerFixture one({"Only"});
         frmMain& a = one.Viewer(",,,,,,DEMO");
-        a.Timer3_Timer();
+        a.Viewing->FinishStart();
         QVERIFY(!a.cmdDemoBack->isEnabled() && !a.cmdDemoForward->isEnabled());
 
         ViewerFixture three;
         frmMain& b = three.Viewer(",valves,,,,,DEMO");
-        b.Timer3_Timer();
+        b.Viewing->FinishStart();
         QVERIFY(b.cmdDemoBack->isEnabled() && !b.cmdDemoForward->isEnabled());
     }
 
@@ -297,7 +300,7 @@ private slots:
         QVERIFY(!w.cmdOK->isHidden());
         QCOMPARE(w.windowTitle(), QStringLiteral("Line 4"));
         QCOMPARE(f.Folder.Read("busy.txt"), QByteArray("busy\r\n"));
-        w.Timer3_Timer();
+        w.Viewing->FinishStart();
         QVERIFY(!w.tmrTimeOut->isActive());
         QVERIFY(f.Plat.Messages.isEmpty());
     }
@@ -312,8 +315,8 @@ private slots:
         QCOMPARE(w.Viewer->TimeOutTicks, qint16(32767));
         QCOMPARE(w.LaunchMode, QStringLiteral("DEMO"));
         QVERIFY(f.Folder.Exists("busy.txt"));
-        w.Timer3_Timer();
-        w.tmrTimeOut_Timer();
+        w.Viewing->FinishStart();
+        w.Viewing->tmrTimeOut_Timer();
         QCOMPARE(w.txtTimeOut->text(), QStringLiteral("Time remaining: 32766"));
         // The whole count shows: the box is as wide as its text needs.
         const int needed = w.txtTimeOut->fontMetrics().horizontalAdvance(w.txtTimeOut->text());
@@ -332,7 +335,7 @@ private slots:
                              QRegularExpression("^" + QRegularExpression::escape(told) + ".+"));
         frmMain& w = f.Viewer();
         QVERIFY(f.Plat.Messages.isEmpty());
-        w.Timer3_Timer();
+        w.Viewing->FinishStart();
         QCOMPARE(f.Plat.Messages.size(), 1);
         QVERIFY2(f.Plat.Messages[0].startsWith(told) && f.Plat.Messages[0].size() > told.size(),
                  qPrintable(f.Plat.Messages[0]));

@@ -17,6 +17,7 @@
 #include "scenes/SceneListController.h"
 #include "search/SearchController.h"
 #include "ui/frmMain.h"
+#include "viewer/ViewerController.h"
 
 namespace quorvane::assetgen {
 
@@ -210,7 +211,7 @@ void TakeViewerPicture(const QString& home, const QString& demoProject, Generato
     const auto noSwapFiles = qScopeGuard([&] { viewer.Files->Swaps->RemoveAll(); });
     viewer.show();
     Settle();
-    viewer.cmdDemoForward_Click();
+    viewer.Viewing->cmdDemoForward_Click();
     Settle();
     MarkControls(viewer, QStringLiteral("viewer:"),
                  {{"cmdDemoBack", viewer.cmdDemoBack},

@@ -10,6 +10,8 @@
 
 #include "shell/WindowLayout.h"
 
+namespace quorvane {
+
 // How the window looked in the mode the operator's mode key left, so that the
 // way back puts it back as it was: the tool bar and the laid-out controls,
 // the menu bar, the window and its size class. Which commands can be used is
@@ -27,6 +29,8 @@ struct ModeLayout {
     bool OperatorMsgReadOnly = false;
     bool OkDefault = false;
     double Left = 0, Top = 0, Width = 0, Height = 0;
-    std::optional<quorvane::SizeClass> Class;
+    std::optional<SizeClass> Class;
     QString Title;
 };
+
+}  // namespace quorvane
