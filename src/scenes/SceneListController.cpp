@@ -101,6 +101,19 @@ void SceneListController::ItemChecked(int index)
         checked ? QStringLiteral("True") : QStringLiteral("False");
 }
 
+void SceneListController::ChooseRow(int row)
+{
+    if (List.item(row))
+        List.setCurrentRow(row);
+    Choose(0);
+}
+
+void SceneListController::Mark(int index)
+{
+    if (QListWidgetItem* item = List.item(index))
+        item->setCheckState(Qt::Checked);
+}
+
 void SceneListController::Choose(int button)
 {
     const int selection = List.currentRow();

@@ -47,6 +47,10 @@ public:
     // The selected entry becomes the shown scene; button 2 (the right one)
     // pops up the Scenes menu instead.
     void Choose(int button = 0);
+    // Entry `row` becomes the selected one when the list has it, then is chosen.
+    void ChooseRow(int row);
+    // A search's mark: the entry's box is ticked, and so stored.
+    void Mark(int index);
     void StepHistory(bool forward);
     // A step undone or redone shows its scene, and the list follows the table.
     void ShowStepped(int scene);

@@ -127,7 +127,7 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
         *this, Plat, Transactions, *txtOperatorMsg, *txtInfoRead,
         quorvane::SceneTextsController::Hooks{
             .OpenPanel = [this](const PanelOpening& opening) { Panel->Open(opening); },
-            .PanelText = [this] { return txtSceneSave->toPlainText(); },
+            .PanelText = [this] { return Panel->Text(); },
             .ClosePanel =
                 [this] {
                     Panel->Close();
@@ -308,7 +308,7 @@ void frmMain::ConnectHandlers()
                              + OpenFilePaths.value(ActiveTab));
     });
     connect(cmdAddURL, &QPushButton::clicked, this,
-            [this] { WebLinks->cmdAddURL_Click(txtSceneSave->toPlainText()); });
+            [this] { WebLinks->cmdAddURL_Click(Panel->Text()); });
     // A button runs its menu item's command as one undo transaction named
     // after the item (see ConnectCommand); the file commands make no step,
     // but bring the active file's steps with them.
@@ -347,18 +347,9 @@ void frmMain::CreateSearchAndPictures()
         quorvane::SearchController::Hooks{
             .OpenPanel = [this](const PanelOpening& opening) { Panel->Open(opening); },
             .ClosePanel = [this] { Panel->Close(); },
-            .ChooseScene =
-                [this](int index) {
-                    if (lstSceneNames->item(index))
-                        lstSceneNames->setCurrentRow(index);
-                    SceneList->Choose(0);
-                },
+            .ChooseScene = [this](int index) { SceneList->ChooseRow(index); },
             .FocusSceneList = [this] { lstSceneNames->setFocus(); },
-            .MarkScene =
-                [this](int index) {
-                    if (QListWidgetItem* item = lstSceneNames->item(index))
-                        item->setCheckState(Qt::Checked);
-                },
+            .MarkScene = [this](int index) { SceneList->Mark(index); },
             // The marks a search sets are one step, whatever window ran it.
             .RunAsMarkingStep =
                 [this](const std::function<void()>& mark) {
