@@ -232,7 +232,6 @@ void ViewerController::OfferDemoSteps()
 {
     const int n = EditorSession::SceneCount(Session);
     const int i = ShownRow(Session);
-    if (i != W.lstSceneNames.currentRow())
     if (n == 1) {
         OfferBack(false);
         OfferForward(false);
@@ -279,7 +278,6 @@ void ViewerController::cmdDemoBack_Click()
 {
     const int n = EditorSession::SceneCount(Session);
     const int i = ShownRow(Session);
-    if (i != W.lstSceneNames.currentRow())
     if (n == 0 || i < 0)
         return;
     if (i == 1)
@@ -295,7 +293,6 @@ void ViewerController::cmdDemoForward_Click()
 {
     const int n = EditorSession::SceneCount(Session);
     const int i = ShownRow(Session);
-    if (i != W.lstSceneNames.currentRow())
     if (n == 0)
         return;
     OfferBack(true);

@@ -297,6 +297,18 @@ private slots:
         QVERIFY(b.Asked.endsWith("end read-ahead"));  // what was read ahead goes all the same
     }
 
+    // A demo with no scene to show: its buttons step nowhere.
+    void aDemoWithoutScenesStepsNowhere()
+    {
+        Bench b;
+        b.Viewing->StartFromCommandLine(",,,,,,DEMO");
+        b.Viewing->FinishStart();
+        b.Viewing->cmdDemoBack_Click();
+        b.Viewing->cmdDemoForward_Click();
+        QCOMPARE(b.S.CurrentSceneIndex, 0);
+        QCOMPARE(b.lstSceneNames.currentRow(), -1);
+    }
+
     // Without a controller the mode key gives a preview, whose OK ends as
     // the editor's Exit does; a controller's OK confirms.
     void okEndsAPreviewAsTheEditorEnds()
