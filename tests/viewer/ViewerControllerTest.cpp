@@ -1,7 +1,8 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
+#include <QMainWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -16,6 +17,7 @@
 #include "TestFolder.h"
 #include "TestRegistry.h"
 #include "model/AppState.h"
+#include "ui/MenuBarOnUse.h"
 #include "viewer/ViewerController.h"
 #include "viewer/ViewerSession.h"
 
@@ -50,7 +52,7 @@ struct Bench {
         cmdDemoForward.hide();
         cmdSceneSearch.hide();
         tmrTimeOut.setInterval(1000);
-        Menus << MenuBar.addMenu(QStringLiteral("File"))->menuAction();
+        Menus << MenuBar.AddMenu(QStringLiteral("File"))->menuAction();
         const QHash<QString, QWidget*> named{{"txtOperatorMsg", &txtOperatorMsg},
                                              {"txtInfoRead", &txtInfoRead},
                                              {"txtTimeOut", &txtTimeOut},
@@ -154,8 +156,9 @@ struct Bench {
     TestFolder Folder;
     ScriptedPlatform Plat;
     AppState S;
-    QWidget Window;
-    QMenuBar MenuBar{&Window};
+    QMainWindow Window;
+    MenuBarOnUse MenuBar{Window, false};  // as a controller's run has it
+    bool BarShown() const { return Window.menuWidget() && !Window.menuWidget()->isHidden(); }
     QWidget ToolBar{&Window};
     QPushButton cmdOK, cmdDemoBack, cmdDemoForward, cmdSceneSearch, cmdWindowSize, cmdSave;
     QLineEdit txtTimeOut{&Window};
@@ -255,12 +258,14 @@ private slots:
         // count-down waiting.
         b.Asked.clear();
         b.Hidden.setVisible(false);
-        b.MenuBar.hide();
+        b.MenuBar.SetHidden(true);
+        QVERIFY(!b.Window.menuWidget());  // the viewer never made the bar
         QVERIFY(b.PressModeKey(Platform::Answer::Ok));
         QVERIFY(!b.S.ViewerMode && !b.S.ViewerPreview);
         QCOMPARE(b.Asked, QStringList{"allow 1 1"});
         QCOMPARE(b.Marked, std::optional(SizeClass::Large));
-        QVERIFY(!b.FileTabs.isHidden() && !b.MenuBar.isHidden() && b.Hidden.isVisible());
+        QVERIFY(!b.FileTabs.isHidden() && b.BarShown() && b.Hidden.isVisible());
+        QCOMPARE(b.Window.menuWidget()->actions(), b.Menus);
         QVERIFY(b.cmdOK.isHidden() && b.cmdDemoBack.isHidden() && b.cmdDemoForward.isHidden());
         QCOMPARE(b.WindowTwips, QRectF(100, 200, 11460, 8800));
         QCOMPARE(b.Title, QStringLiteral("Quorvane"));
@@ -274,7 +279,7 @@ private slots:
         QVERIFY(b.PressModeKey(Platform::Answer::Ok));
         QCOMPARE(b.Plat.Messages.last(), QStringLiteral("Enter Viewer Mode?"));
         QVERIFY(b.S.ViewerMode && !b.S.ViewerPreview);
-        QVERIFY(b.FileTabs.isHidden() && b.MenuBar.isHidden() && !b.Hidden.isVisible());
+        QVERIFY(b.FileTabs.isHidden() && !b.BarShown() && !b.Hidden.isVisible());
         QVERIFY(!b.cmdDemoBack.isHidden() && b.cmdDemoBack.isEnabled());
         QCOMPARE(b.WindowTwips, QRectF(100, 200, 6450, 6600));
         QCOMPARE(b.Marked, std::optional(SizeClass::Small));
