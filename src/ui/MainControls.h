@@ -14,17 +14,11 @@
 #include <QTimer>
 #include <QVector>
 
-#include <memory>
-
-#include "ui/MenuBarOnUse.h"
-
 // Every control of the main window, named as documented. The window builds
 // them and lays them out with the twips tables (frmMainControls.cpp); each
 // controller is handed the ones it drives.
 struct MainControls {
     // ---- ui: menus ------------------------------------------------------------
-    // The menu bar's menus; the bar itself is made when it is first shown.
-    std::unique_ptr<quorvane::MenuBarOnUse> MenuBar;
     QMenu* mnuFile = nullptr;
     QAction* mnuNewProject = nullptr;
     QAction* mnuOpenProject = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QMenuBar>
 #include <QtMath>
 
 #include "canvas/CanvasController.h"
@@ -585,7 +586,7 @@ void frmMain::CreateViewerController()
     using Controller = quorvane::ViewerController;
     Viewing = std::make_unique<Controller>(
         *this, Plat, *Viewer,
-        Controller::Widgets{*this, *MenuBar, *Picture1, *cmdOK, *cmdDemoBack, *cmdDemoForward,
+        Controller::Widgets{*this, *menuBar(), *Picture1, *cmdOK, *cmdDemoBack, *cmdDemoForward,
                             *cmdSceneSearch, *cmdWindowSize, *txtTimeOut, *tmrTimeOut, *Timer3,
                             *txtOperatorMsg, *txtInfoRead, *lstSceneNames, *FileTabs},
         Controller::Twips{

@@ -8,6 +8,8 @@
 // list's type-ahead and the text boxes' typing, Alt keys are the menus' access
 // keys, and Shift+Ctrl+Alt is the operator's mode key. They live in the menu
 // bar, which the viewer hides, so the viewer has none of them.
+#include <QMenuBar>
+
 #include <functional>
 
 #include "canvas/CanvasController.h"
@@ -63,7 +65,6 @@ QKeySequence CtrlShift(int key)
 
 void frmMain::RegisterMenuCommands()
 {
-    MenuBar = std::make_unique<MenuBarOnUse>(*this, !ControlledRun());
     using R = CommandRule;
     const auto arrow = [this](ArrowAction a) { return [this, a] { Canvas->ArrowCommand(a); }; };
     // A turn moves the tip, so the arrow's place is stored after it.
@@ -515,7 +516,7 @@ void frmMain::RegisterMenuCommands()
             else if (row.Flags & Popup)
                 menu = new QMenu(caption, this);
             else
-                menu = MenuBar->AddMenu(caption);
+                menu = menuBar()->addMenu(caption);
             Commands.AddMenu(*menu, row.Rule, row.Flags & HiddenInViewer);
         } else if (row.Item) {
             *row.Item = Commands.AddItem(
@@ -622,7 +623,7 @@ void frmMain::SetCommandAvailability(bool enable, bool includeFileCommands)
 void frmMain::ApplyViewerCommands()
 {
     Commands.HideForViewer();
-    MenuBar->SetHidden(true);
+    menuBar()->hide();
     txtOperatorMsg->setReadOnly(true);
     SetTwips(cmdRevertScene, 0, 0);
     SetTwips(cmdUnZoom, 480, 0);

@@ -8,7 +8,5 @@ list(APPEND APP_SOURCES
   src/ui/CommandRegistry.h
   src/ui/frmMainCommands.cpp
   src/ui/frmMainControls.cpp
-  src/ui/MenuBarOnUse.cpp
-  src/ui/MenuBarOnUse.h
   src/ui/ToolIcons.cpp
 )

@@ -17,6 +17,7 @@ class QAction;
 class QKeyEvent;
 class QLineEdit;
 class QListWidget;
+class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QTabBar;
@@ -27,7 +28,6 @@ class QWidget;
 namespace quorvane {
 
 class DemoKeys;
-class MenuBarOnUse;
 class Platform;
 class ViewerSession;
 struct AppState;
@@ -43,7 +43,7 @@ public:
     // The controls it shows, hides, lays out and reads.
     struct Widgets {
         QWidget& Window;  // the demo keys and Enter's shortcut act within it
-        MenuBarOnUse& MenuBar;
+        QMenuBar& MenuBar;
         QWidget& ToolBar;  // its buttons belong to a mode's look
         QPushButton& cmdOK;
         QPushButton& cmdDemoBack;

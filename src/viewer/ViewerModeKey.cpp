@@ -5,13 +5,13 @@
 // count-down and an abort wait for the viewer's return, and an end from the
 // editor leaves the markers as the viewer's end would.
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTextEdit>
 
 #include "model/AppState.h"
 #include "platform/Platform.h"
-#include "ui/MenuBarOnUse.h"
 #include "viewer/ModeLayout.h"
 #include "viewer/ViewerController.h"
 #include "viewer/ViewerSession.h"
@@ -28,13 +28,13 @@ std::shared_ptr<ModeLayout> ViewerController::CaptureModeLayout() const
         widgets << Placement.Control(row.Control);
     for (QWidget* w : widgets)
         layout->Controls << ModeLayout::Control{w, Place.Of(w), w->isHidden()};
-    QList<QAction*> menus = W.MenuBar.Menus();
+    QList<QAction*> menus = W.MenuBar.actions();
     for (QAction* item : Ask.HiddenMenus())
         if (!menus.contains(item))
             menus << item;
     for (QAction* menu : menus)
         layout->Menus.emplace_back(menu, menu->isVisible());
-    layout->MenuBarHidden = W.MenuBar.IsHidden();
+    layout->MenuBarHidden = W.MenuBar.isHidden();
     layout->OperatorMsgReadOnly = W.txtOperatorMsg.isReadOnly();
     layout->OkDefault = W.cmdOK.isDefault();
     const QRectF window = Place.OfWindow();
@@ -56,7 +56,7 @@ void ViewerController::RestoreModeLayout(const ModeLayout& layout)
     }
     for (const auto& [menu, visible] : layout.Menus)
         menu->setVisible(visible);
-    W.MenuBar.SetHidden(layout.MenuBarHidden);
+    W.MenuBar.setHidden(layout.MenuBarHidden);
     W.txtOperatorMsg.setReadOnly(layout.OperatorMsgReadOnly);
     W.cmdOK.setDefault(layout.OkDefault);
     if (layout.Class)

@@ -380,7 +380,7 @@ private slots:
         QDir::setCurrent(before);
 
         QVERIFY(!w.ViewerMode);
-        QVERIFY(MenuBarShown(w));
+        QVERIFY(!w.menuBar()->isHidden());
         QCOMPARE(f.Tabs(), (QStringList{"pump~L", "fan"}));
         QCOMPARE(w.OpenFilePaths.mid(0, 2), (QStringList{pump, fan}));
         QCOMPARE(f.Plat.Messages.size(), 1);

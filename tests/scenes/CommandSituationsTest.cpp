@@ -36,7 +36,7 @@ void AddDisabled(QStringList& out, const QString& path, const QList<QAction*>& a
 QStringList Disabled(frmMain& w)
 {
     QStringList out;
-    AddDisabled(out, QString(), w.MenuBar->Menus());  // the bar may not be made
+    AddDisabled(out, QString(), w.menuBar()->actions());
     AddDisabled(out, QStringLiteral("Arrows"), w.mnuArrows->actions());
     AddDisabled(out, QStringLiteral("Tag"), w.mnuTag->actions());
     const std::pair<const char*, QWidget*> controls[] = {

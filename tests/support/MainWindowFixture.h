@@ -35,11 +35,4 @@ struct MainWindowFixture {
     std::unique_ptr<frmMain> Window;
 };
 
-// Whether the window shows its menu bar. Asks without making one, as
-// menuBar() would: a controller's viewer makes none until the editor needs it.
-inline bool MenuBarShown(const QMainWindow& w)
-{
-    return w.menuWidget() && !w.menuWidget()->isHidden();
-}
-
 }  // namespace quorvane::test

@@ -1,4 +1,5 @@
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QTest>
 
 #include "TestRegistry.h"
@@ -32,13 +33,10 @@ void PressModeKeyDirectly(ScriptedPlatform& plat, frmMain& w)
 
 bool MenusShown(frmMain& w)
 {
-    // Every menu, in its place.
-    if (!MenuBarShown(w) || w.menuWidget()->actions() != w.MenuBar->Menus())
-        return false;
-    for (QAction* menu : w.menuWidget()->actions())
+    for (QAction* menu : w.menuBar()->actions())
         if (!menu->isVisible())
             return false;
-    return true;
+    return !w.menuBar()->isHidden();
 }
 
 }  // namespace
@@ -62,7 +60,7 @@ private slots:
         PressModeKey(f.Plat, w, Platform::Answer::Cancel);
         QCOMPARE(f.Plat.Messages, QStringList{"Enter Editor Mode?"});
         QCOMPARE(f.Plat.MessageButtons, QList{Platform::Buttons::OkCancel});
-        QVERIFY(w.ViewerMode && !MenuBarShown(w) && !w.cmdOK->isHidden());
+        QVERIFY(w.ViewerMode && w.menuBar()->isHidden() && !w.cmdOK->isHidden());
         QCOMPARE(w.WindowWidth, 8730.0);
     }
 
@@ -103,7 +101,7 @@ private slots:
         PressModeKey(f.Plat, w, Platform::Answer::Ok);
         QCOMPARE(f.Plat.Messages.last(), QStringLiteral("Enter Viewer Mode?"));
         QVERIFY(w.ViewerMode && !w.ViewerPreview);
-        QVERIFY(!MenuBarShown(w) && w.FileTabs->isHidden());
+        QVERIFY(w.menuBar()->isHidden() && w.FileTabs->isHidden());
         QVERIFY(!w.cmdOK->isHidden() && w.cmdOK->isDefault());
         QVERIFY(w.cmdSave->isHidden() && w.cmdBack->isHidden());
         QCOMPARE(w.TwipsOf(w.cmdZoom).left(), 960.0);
@@ -241,7 +239,7 @@ private slots:
         PressModeKey(f.Plat, w, Platform::Answer::Ok);
         QCOMPARE(f.Plat.Messages, QStringList{"Enter Viewer Mode?"});
         QVERIFY(w.ViewerMode && w.ViewerPreview);
-        QVERIFY(!MenuBarShown(w) && w.FileTabs->isHidden());
+        QVERIFY(w.menuBar()->isHidden() && w.FileTabs->isHidden());
         QVERIFY(!w.cmdOK->isHidden() && w.cmdOK->isDefault());
         QCOMPARE(w.TwipsOf(w.cmdWindowSize).left(), 1450.0);
         QCOMPARE(w.WindowWidth, 8730.0);

@@ -1,8 +1,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMainWindow>
-#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -17,7 +16,6 @@
 #include "TestFolder.h"
 #include "TestRegistry.h"
 #include "model/AppState.h"
-#include "ui/MenuBarOnUse.h"
 #include "viewer/ViewerController.h"
 #include "viewer/ViewerSession.h"
 
@@ -52,7 +50,7 @@ struct Bench {
         cmdDemoForward.hide();
         cmdSceneSearch.hide();
         tmrTimeOut.setInterval(1000);
-        Menus << MenuBar.AddMenu(QStringLiteral("File"))->menuAction();
+        Menus << MenuBar.addMenu(QStringLiteral("File"))->menuAction();
         const QHash<QString, QWidget*> named{{"txtOperatorMsg", &txtOperatorMsg},
                                              {"txtInfoRead", &txtInfoRead},
                                              {"txtTimeOut", &txtTimeOut},
@@ -156,9 +154,8 @@ struct Bench {
     TestFolder Folder;
     ScriptedPlatform Plat;
     AppState S;
-    QMainWindow Window;
-    MenuBarOnUse MenuBar{Window, false};  // as a controller's run has it
-    bool BarShown() const { return Window.menuWidget() && !Window.menuWidget()->isHidden(); }
+    QWidget Window;
+    QMenuBar MenuBar{&Window};
     QWidget ToolBar{&Window};
     QPushButton cmdOK, cmdDemoBack, cmdDemoForward, cmdSceneSearch, cmdWindowSize, cmdSave;
     QLineEdit txtTimeOut{&Window};
@@ -258,14 +255,12 @@ private slots:
         // count-down waiting.
         b.Asked.clear();
         b.Hidden.setVisible(false);
-        b.MenuBar.SetHidden(true);
-        QVERIFY(!b.Window.menuWidget());  // the viewer never made the bar
+        b.MenuBar.hide();
         QVERIFY(b.PressModeKey(Platform::Answer::Ok));
         QVERIFY(!b.S.ViewerMode && !b.S.ViewerPreview);
         QCOMPARE(b.Asked, QStringList{"allow 1 1"});
         QCOMPARE(b.Marked, std::optional(SizeClass::Large));
-        QVERIFY(!b.FileTabs.isHidden() && b.BarShown() && b.Hidden.isVisible());
-        QCOMPARE(b.Window.menuWidget()->actions(), b.Menus);
+        QVERIFY(!b.FileTabs.isHidden() && !b.MenuBar.isHidden() && b.Hidden.isVisible());
         QVERIFY(b.cmdOK.isHidden() && b.cmdDemoBack.isHidden() && b.cmdDemoForward.isHidden());
         QCOMPARE(b.WindowTwips, QRectF(100, 200, 11460, 8800));
         QCOMPARE(b.Title, QStringLiteral("Quorvane"));
@@ -279,7 +274,7 @@ private slots:
         QVERIFY(b.PressModeKey(Platform::Answer::Ok));
         QCOMPARE(b.Plat.Messages.last(), QStringLiteral("Enter Viewer Mode?"));
         QVERIFY(b.S.ViewerMode && !b.S.ViewerPreview);
-        QVERIFY(b.FileTabs.isHidden() && !b.BarShown() && !b.Hidden.isVisible());
+        QVERIFY(b.FileTabs.isHidden() && b.MenuBar.isHidden() && !b.Hidden.isVisible());
         QVERIFY(!b.cmdDemoBack.isHidden() && b.cmdDemoBack.isEnabled());
         QCOMPARE(b.WindowTwips, QRectF(100, 200, 6450, 6600));
         QCOMPARE(b.Marked, std::optional(SizeClass::Small));

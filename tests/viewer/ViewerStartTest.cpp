@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -45,7 +46,7 @@ private slots:
         QVERIFY(!w.cmdOK->isHidden());
         QVERIFY(w.cmdDemoBack->isHidden() && w.cmdDemoForward->isHidden());
         QCOMPARE(w.TwipsOf(w.cmdWindowSize).left(), 1450.0);
-        QVERIFY(!w.menuWidget() && w.FileTabs->isHidden());  // no bar is even made
+        QVERIFY(w.menuBar()->isHidden() && w.FileTabs->isHidden());
         QVERIFY(!w.Viewer->TimeOutEnabled && w.txtTimeOut->isHidden());
         QCOMPARE(f.Folder.Read("busy.txt"), QByteArray("busy\r\n"));
         QVERIFY(!f.Folder.Exists("abort.txt") && !f.Folder.Exists("TIMEOUT.txt"));
