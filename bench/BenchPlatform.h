@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/Platform.h"
 
@@ -15,6 +17,10 @@ public:
     explicit BenchPlatform(QString folder) : Folder(std::move(folder)) {}
     Answer MsgBox(const QString&, Buttons) override { return Answer::Cancel; }
     QString OpenFileName(const QString&, const QString&) override { return Next(); }
+    QStringList OpenFileNameList(const QString&, const QString&) override
+    {
+        return std::exchange(FilesToChoose, {});
+    }
     QString SaveFileName(const QString&, const QString&) override { return {}; }
     std::optional<QFont> ChooseFont(const QFont&) override { return std::nullopt; }
     std::optional<QColor> ChooseColor(const QColor&) override { return std::nullopt; }
@@ -30,6 +36,8 @@ public:
 
     // The file the next open dialog returns.
     QString FileToChoose;
+    // The files the next open dialog for several files returns.
+    QStringList FilesToChoose;
 
 private:
     QString Next()

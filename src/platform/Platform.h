@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <optional>
@@ -28,6 +29,9 @@ public:
     virtual Answer MsgBox(const QString& text, Buttons buttons = Buttons::Ok) = 0;
     // "" means the user cancelled.
     virtual QString OpenFileName(const QString& folder, const QString& filter) = 0;
+    // The open dialog with several files to choose at once, in the order the
+    // dialog gives them; an empty list means the user cancelled.
+    virtual QStringList OpenFileNameList(const QString& folder, const QString& filter) = 0;
     virtual QString SaveFileName(const QString& folder, const QString& filter) = 0;
     virtual std::optional<QFont> ChooseFont(const QFont& start) = 0;
     virtual std::optional<QColor> ChooseColor(const QColor& start) = 0;

@@ -92,6 +92,12 @@ QString QtPlatform::OpenFileName(const QString& folder, const QString& filter)
                                         QtFileFilter(filter));
 }
 
+QStringList QtPlatform::OpenFileNameList(const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileNames(QApplication::activeWindow(), QString(), folder,
+                                         QtFileFilter(filter));
+}
+
 QString QtPlatform::SaveFileName(const QString& folder, const QString& filter)
 {
     // The program asks its own overwrite question.

@@ -49,6 +49,13 @@ QString NestedLoopPlatform::OpenFileName(const QString& folder, const QString& f
     return name;
 }
 
+QStringList NestedLoopPlatform::OpenFileNameList(const QString& folder, const QString& filter)
+{
+    QStringList names;
+    InNestedLoop([&] { names = Script.OpenFileNameList(folder, filter); });
+    return names;
+}
+
 QString NestedLoopPlatform::SaveFileName(const QString& folder, const QString& filter)
 {
     QString name;

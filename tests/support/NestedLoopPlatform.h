@@ -18,6 +18,7 @@ public:
 
     Answer MsgBox(const QString& text, Buttons buttons) override;
     QString OpenFileName(const QString& folder, const QString& filter) override;
+    QStringList OpenFileNameList(const QString& folder, const QString& filter) override;
     QString SaveFileName(const QString& folder, const QString& filter) override;
     std::optional<QFont> ChooseFont(const QFont& start) override;
     std::optional<QColor> ChooseColor(const QColor& start) override;

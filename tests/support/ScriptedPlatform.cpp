@@ -59,6 +59,17 @@ QString ScriptedPlatform::OpenFileName(const QString& folder, const QString& fil
     return s;
 }
 
+QStringList ScriptedPlatform::OpenFileNameList(const QString& folder, const QString& filter)
+{
+    DialogFolders << folder;
+    DialogFilters << filter;
+    if (OpenFileNameLists.empty())
+        Unexpected(QStringLiteral("open dialog for several files"));
+    QStringList names = OpenFileNameLists.front();
+    OpenFileNameLists.pop_front();
+    return names;
+}
+
 QString ScriptedPlatform::SaveFileName(const QString& folder, const QString& filter)
 {
     DialogFolders << folder;
@@ -130,8 +141,9 @@ void ScriptedPlatform::EndProgram(int status)
 
 bool ScriptedPlatform::AllUsed() const
 {
-    return Answers.empty() && OpenFileNames.empty() && SaveFileNames.empty() && Fonts.empty()
-           && Colors.empty() && PrinterSetups.empty() && ModalActions.empty();
+    return Answers.empty() && OpenFileNames.empty() && OpenFileNameLists.empty()
+           && SaveFileNames.empty() && Fonts.empty() && Colors.empty() && PrinterSetups.empty()
+           && ModalActions.empty();
 }
 
 }  // namespace quorvane::test

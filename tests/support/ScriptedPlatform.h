@@ -35,10 +35,11 @@ public:
     explicit ScriptedPlatform(QString programFolder);
 
     // Scripts
-    std::deque<Answer> Answers;              // message boxes with a choice
-    std::deque<QString> OpenFileNames;       // "" = cancel
-    std::deque<QString> SaveFileNames;       // "" = cancel
-    std::deque<std::optional<QFont>> Fonts;  // nullopt = cancel
+    std::deque<Answer> Answers;                 // message boxes with a choice
+    std::deque<QString> OpenFileNames;          // "" = cancel
+    std::deque<QStringList> OpenFileNameLists;  // several at once; empty = cancel
+    std::deque<QString> SaveFileNames;          // "" = cancel
+    std::deque<std::optional<QFont>> Fonts;     // nullopt = cancel
     std::deque<std::optional<QColor>> Colors;
     std::deque<bool> PrinterSetups;
     // When set, an accepted printer dialog chooses printing to this PDF file.
@@ -63,6 +64,7 @@ public:
 
     Answer MsgBox(const QString& text, Buttons buttons) override;
     QString OpenFileName(const QString& folder, const QString& filter) override;
+    QStringList OpenFileNameList(const QString& folder, const QString& filter) override;
     QString SaveFileName(const QString& folder, const QString& filter) override;
     std::optional<QFont> ChooseFont(const QFont& start) override;
     std::optional<QColor> ChooseColor(const QColor& start) override;

@@ -42,6 +42,7 @@ public:
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
     }
     QString OpenFileName(const QString&, const QString&) override { return {}; }
+    QStringList OpenFileNameList(const QString&, const QString&) override { return {}; }
     QString SaveFileName(const QString&, const QString&) override { return {}; }
     std::optional<QFont> ChooseFont(const QFont&) override { return std::nullopt; }
     std::optional<QColor> ChooseColor(const QColor&) override { return std::nullopt; }
