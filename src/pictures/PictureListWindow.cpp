@@ -135,25 +135,38 @@ void frmPictureList::cmdDisplay_Click()
 void frmPictureList::cmdAddPic_Click()
 {
     EnsureLoaded();
-    const QString path =
-        Plat.OpenFileName(Plat.ProgramFolder() + QStringLiteral("/pictures"), PictureFileFilter);
-    if (!path.isEmpty()) {
-        WarnOfLargePicture(path);
-        ListFile.Append(path);
-        lstPictureList->addItem(path);
-        lstPictureList->setCurrentRow(lstPictureList->count() - 1);
+    // Several pictures in one trip; each is a line of its own, in the order
+    // the dialog gives them, a second copy of a listed one included.
+    const QStringList paths = Plat.OpenFileNameList(
+        Plat.ProgramFolder() + QStringLiteral("/pictures"), PictureFileFilter);
+    if (!paths.isEmpty()) {
+        WarnOfLargePictures(paths);
+        AppendPictures(paths);
         ShowPreview();
     }
     SaveList();
 }
 
-void frmPictureList::WarnOfLargePicture(const QString& path)
+void frmPictureList::WarnOfLargePictures(const QStringList& paths)
 {
-    const QSize size = HeaderSize(path);
-    DeterminePicSize->resize(size);
-    if (size.width() > 800 || size.height() > 800)
+    bool large = false;
+    for (const QString& path : paths) {
+        // Every one is measured, so the hidden box ends with the last one's size.
+        const QSize size = HeaderSize(path);
+        DeterminePicSize->resize(size);
+        large = large || size.width() > 800 || size.height() > 800;
+    }
+    if (large)
         Plat.MsgBox(QStringLiteral("Warning:\r\nPicture size is over 800 x 800 pixels. You may "
                                    "not be able to scroll completely to sides of picture."));
+}
+
+void frmPictureList::AppendPictures(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        ListFile.Append(path);
+    lstPictureList->addItems(paths);
+    lstPictureList->setCurrentRow(lstPictureList->count() - 1);
 }
 
 void frmPictureList::TakePicture(const QString& path)
@@ -165,10 +178,8 @@ void frmPictureList::TakePicture(const QString& path)
         return;
     }
     // Added as Add Picture adds one, with its size warning.
-    WarnOfLargePicture(path);
-    ListFile.Append(path);
-    lstPictureList->addItem(path);
-    lstPictureList->setCurrentRow(lstPictureList->count() - 1);
+    WarnOfLargePictures({path});
+    AppendPictures({path});
     SaveList();
 }
 

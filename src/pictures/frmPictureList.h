@@ -61,7 +61,11 @@ private:
     quorvane::PictureNamesFile ListFile;
     QString ListFilePath() const;
     void EnsureLoaded();
-    void WarnOfLargePicture(const QString& path);
+    // One warning for all the paths when any of them is over 800 pixels.
+    void WarnOfLargePictures(const QStringList& paths);
+    // Adds the paths at the end of the list and the file's lines, and selects
+    // the last one.
+    void AppendPictures(const QStringList& paths);
     bool ShowPreview();  // false when the selected picture cannot be loaded
     void SaveList();
 };

@@ -68,29 +68,38 @@ private slots:
 
     void addPicture_data()
     {
-        QTest::addColumn<QString>("chosen");  // a file in pictures/, "" = cancel
+        QTest::addColumn<QStringList>("chosen");  // files in pictures/, none = cancel
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QStringList>("listed");  // file names in order
         QTest::addColumn<bool>("preview");
         QTest::newRow("cancel rewrites the list unchanged")
-            << "" << QStringList{} << QStringList{"a.jpg"} << true;
+            << QStringList{} << QStringList{} << QStringList{"a.jpg"} << true;
         QTest::newRow("a listed picture a second time")
-            << "a.jpg" << QStringList{} << QStringList{"a.jpg", "a.jpg"} << true;
+            << QStringList{"a.jpg"} << QStringList{} << QStringList{"a.jpg", "a.jpg"} << true;
         QTest::newRow("1024 x 600 warns and is added")
-            << "wide.jpg" << QStringList{SizeWarning} << QStringList{"a.jpg", "wide.jpg"} << true;
-        QTest::newRow("800 x 800 is not over")
-            << "square.bmp" << QStringList{} << QStringList{"a.jpg", "square.bmp"} << true;
+            << QStringList{"wide.jpg"} << QStringList{SizeWarning}
+            << QStringList{"a.jpg", "wide.jpg"} << true;
+        QTest::newRow("800 x 800 is not over") << QStringList{"square.bmp"} << QStringList{}
+                                               << QStringList{"a.jpg", "square.bmp"} << true;
         QTest::newRow("a header claiming 16000 x 16000: warned, added, not decoded")
-            << "giant.bmp" << QStringList{SizeWarning} << QStringList{"a.jpg", "giant.bmp"}
-            << false;
+            << QStringList{"giant.bmp"} << QStringList{SizeWarning}
+            << QStringList{"a.jpg", "giant.bmp"} << false;
         QTest::newRow("a header claiming 40000 x 40000: no size to warn of, added, not decoded")
-            << "huge.bmp" << QStringList{} << QStringList{"a.jpg", "huge.bmp"} << false;
+            << QStringList{"huge.bmp"} << QStringList{} << QStringList{"a.jpg", "huge.bmp"}
+            << false;
         QTest::newRow("a FIFO is added without being read")
-            << "fifo.jpg" << QStringList{} << QStringList{"a.jpg", "fifo.jpg"} << false;
+            << QStringList{"fifo.jpg"} << QStringList{} << QStringList{"a.jpg", "fifo.jpg"}
+            << false;
+        QTest::newRow("three at once, two of them large: one warning, the last one shown")
+            << QStringList{"wide.jpg", "giant.bmp", "square.bmp"} << QStringList{SizeWarning}
+            << QStringList{"a.jpg", "wide.jpg", "giant.bmp", "square.bmp"} << true;
+        QTest::newRow("one picture twice in one choice, and a listed one: three more lines")
+            << QStringList{"square.bmp", "a.jpg", "square.bmp"} << QStringList{}
+            << QStringList{"a.jpg", "square.bmp", "a.jpg", "square.bmp"} << true;
     }
     void addPicture()
     {
-        QFETCH(QString, chosen);
+        QFETCH(QStringList, chosen);
         QFETCH(QStringList, messages);
         QFETCH(QStringList, listed);
         QFETCH(bool, preview);
@@ -116,7 +125,10 @@ private slots:
         f.WriteList({a, f.Folder.File("pictures/gone.jpg")});
         QVERIFY(f.Open(f.Project("zvqs/p.zvq", {"p0"})));
 
-        f.Plat.OpenFileNames = {chosen.isEmpty() ? QString() : f.Folder.File("pictures/" + chosen)};
+        QStringList chosenPaths;
+        for (const QString& name : chosen)
+            chosenPaths << f.Folder.File("pictures/" + name);
+        f.Plat.OpenFileNameLists = {chosenPaths};
         f.Manage([&](frmPictureList& list) {
             list.cmdAddPic->click();
             QStringList names;
@@ -132,6 +144,7 @@ private slots:
         });
         QCOMPARE(f.Plat.Messages, messages);
         QCOMPARE(f.Plat.DialogFilters.last(), PictureFileFilter);
+        QVERIFY(f.Plat.AllUsed());
     }
 
     void deleteSelectsTheEntryBefore_data()
@@ -346,7 +359,7 @@ private slots:
                 && big.resize(MaxPictureNamesBytes + 1));
         big.close();
         QVERIFY(f.Open(f.Project("zvqs/p.zvq", {"p0"})));
-        f.Plat.OpenFileNames = {p0};
+        f.Plat.OpenFileNameLists = {{p0}};
         f.Manage([&](frmPictureList& list) {
             QCOMPARE(list.Paths(), QStringList{});
             list.cmdAddPic->click();
@@ -373,7 +386,7 @@ private slots:
         QVERIFY(
             QFile::link(f.Folder.File("URLNames.txt/PictureNames"), f.Folder.File("PictureNames")));
         QVERIFY(f.Open(f.Project("zvqs/p.zvq", {"p0"})));
-        f.Plat.OpenFileNames = {p0};
+        f.Plat.OpenFileNameLists = {{p0}};
         f.Manage([&](frmPictureList& list) {
             list.cmdAddPic->click();
             QCOMPARE(list.Paths(), QStringList{p0});
