@@ -7,6 +7,7 @@
 #include "documents/Paths.h"
 #include "documents/SafeFiles.h"
 #include "pictures/PictureNames.h"
+#include "pictures/PicturePreview.h"
 #include "pictures/frmPictureList.h"
 
 using namespace quorvane;
@@ -73,14 +74,17 @@ bool frmPictureList::ShowPreview()
         Image1->setPixmap(QPixmap());
         return true;
     }
-    const QString path = item->text();
-    // An empty path would read as "no picture", which is no picture to show.
-    const auto image = path.isEmpty() ? std::nullopt : ReadPictureFile(path);
+    // Decoded at the preview's own size in device pixels: a phone photo
+    // decoded whole took most of a second per click.
+    const qreal ratio = Image1->devicePixelRatioF();
+    const auto image = ReadPreviewPicture(item->text(), Image1->size() * ratio);
     if (!image) {
         Image1->setPixmap(QPixmap());
         return false;
     }
-    Image1->setPixmap(QPixmap::fromImage(*image));
+    QPixmap preview = QPixmap::fromImage(*image);
+    preview.setDevicePixelRatio(ratio);
+    Image1->setPixmap(preview);
     return true;
 }
 

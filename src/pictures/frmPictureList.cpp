@@ -1,7 +1,11 @@
 #include "pictures/frmPictureList.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include "ui/TwipsPlace.h"
 
@@ -30,6 +34,34 @@ void ShowCaptionWrapped(QPushButton* button)
     button->setPalette(palette);
 }
 
+// Each entry as wide as the list, so that a long path loses its middle (the
+// start of its folder and its file name stay) instead of running off the
+// right edge; its tool tip is the whole path.
+class PathDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        // The list view makes every entry at least as wide as its viewport.
+        size.setWidth(1);
+        return size;
+    }
+
+    // Answered here rather than stored with each entry, so that a list of
+    // thousands of pictures opens as fast as before.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() != QEvent::ToolTip || !index.isValid())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(),
+                           view->viewport(), option.rect);
+        return true;
+    }
+};
+
 }  // namespace
 
 frmPictureList::frmPictureList(quorvane::Platform& platform, QWidget* parent)
@@ -43,7 +75,8 @@ frmPictureList::frmPictureList(quorvane::Platform& platform, QWidget* parent)
     lstPictureList = new QListWidget(this);
     PlaceInTwips(lstPictureList, tpp, 0, 0, 5535, 3570);
     Image1 = new QLabel(this);
-    Image1->setScaledContents(true);
+    // A 4:3 photo shows as 4:3, centred, with the rest of the square empty.
+    Image1->setAlignment(Qt::AlignCenter);
     PlaceInTwips(Image1, tpp, 5640, 0, 4095, 4095);
     cmdDisplay = new QPushButton(QStringLiteral("Display"), this);
     PlaceInTwips(cmdDisplay, tpp, 0, 3600, 1215, 495);
@@ -64,6 +97,9 @@ frmPictureList::frmPictureList(quorvane::Platform& platform, QWidget* parent)
     DeterminePicSize->hide();
 
     lstPictureList->setUniformItemSizes(true);  // a long list opens at once
+    lstPictureList->setItemDelegate(new PathDelegate(lstPictureList));
+    lstPictureList->setTextElideMode(Qt::ElideMiddle);
+    lstPictureList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstPictureList->installEventFilter(this);
     connect(lstPictureList, &QListWidget::pressed, this, [this] { lstPictureList_MouseDown(); });
     connect(lstPictureList, &QListWidget::itemDoubleClicked, this, [this] { cmdDisplay_Click(); });

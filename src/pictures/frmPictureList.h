@@ -19,7 +19,7 @@ public:
 
     quorvane::Platform& Plat;
     QListWidget* lstPictureList = nullptr;
-    QLabel* Image1 = nullptr;  // preview, stretched to its size
+    QLabel* Image1 = nullptr;  // preview: the picture fitted in it whole, centred
     QPushButton* cmdDisplay = nullptr;
     QPushButton* cmdAddPic = nullptr;
     QPushButton* cmdDelPic = nullptr;

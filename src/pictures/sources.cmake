@@ -6,5 +6,7 @@ list(APPEND APP_SOURCES
   src/pictures/frmPictureList.h
   src/pictures/frmPictureList.cpp
   src/pictures/PictureListWindow.cpp
+  src/pictures/PicturePreview.h
+  src/pictures/PicturePreview.cpp
   src/pictures/PictureListController.cpp
 )

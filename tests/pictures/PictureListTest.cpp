@@ -1,8 +1,11 @@
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QtEndian>
 
 #include <sys/stat.h>
@@ -147,6 +150,75 @@ private slots:
         QVERIFY(f.Plat.AllUsed());
     }
 
+    // The preview shows the whole picture in its own shape, centred, with the
+    // rest of the square left empty; it is decoded at the preview's size.
+    void previewKeepsThePictureShape_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::newRow("a 4000 x 3000 phone photo") << QSize(4000, 3000);
+        QTest::newRow("an upright 600 x 800") << QSize(600, 800);
+        QTest::newRow("a small 40 x 30 is enlarged") << QSize(40, 30);
+    }
+    void previewKeepsThePictureShape()
+    {
+        QFETCH(QSize, picture);
+        PicturesFixture f;
+        const QString photo = f.Photo("photo.jpg", picture.width(), picture.height());
+        f.WriteList({photo});
+        QVERIFY(f.Open(f.Project("zvqs/p.zvq", {"p0"})));
+        f.Manage([&](frmPictureList& list) {
+            const QSize box = list.Image1->size();
+            const QSize shown = list.Image1->pixmap().deviceIndependentSize().toSize();
+            // As large as fits: one side fills the square, the other keeps the
+            // picture's proportion to within a pixel.
+            QVERIFY2(shown.width() <= box.width() && shown.height() <= box.height(),
+                     qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+            QVERIFY(shown.width() == box.width() || shown.height() == box.height());
+            QVERIFY(qAbs(qint64(shown.width()) * picture.height()
+                         - qint64(shown.height()) * picture.width())
+                    <= qMax(picture.width(), picture.height()));
+
+            // Centred: the middle shows the picture, the empty band its background.
+            const QImage screen = list.Image1->grab().toImage();
+            const QColor background = list.Image1->palette().color(QPalette::Window);
+            const QPoint middle = screen.rect().center();
+            const QPoint band =
+                picture.width() > picture.height() ? QPoint(middle.x(), 1) : QPoint(1, middle.y());
+            QCOMPARE(screen.pixelColor(band), background);
+            QVERIFY(screen.pixelColor(middle) != background);
+            list.cmdCancelList->click();
+        });
+    }
+
+    // A long path loses its middle to fit the list, which never scrolls
+    // sideways, and its tool tip is the whole path.
+    void aLongPathFitsTheListAndShowsWholeAsItsTip()
+    {
+        PicturesFixture f;
+        const QString deep = QStringLiteral("pictures/")
+                             + QStringLiteral("holiday photos of the summer/").repeated(4);
+        QVERIFY(QDir(f.Folder.Path()).mkpath(deep));
+        const QString shortPath = f.Picture("a.jpg");
+        const QString longPath = f.Picture(deep.mid(9) + "pump.jpg");
+        f.WriteList({shortPath, longPath});
+        QVERIFY(f.Open(f.Project("zvqs/p.zvq", {"p0"})));
+        f.Manage([&](frmPictureList& list) {
+            list.show();
+            QListWidget* l = list.lstPictureList;
+            QVERIFY(l->fontMetrics().horizontalAdvance(longPath) > l->viewport()->width());
+            for (int row = 0; row < l->count(); ++row) {
+                const QRect item = l->visualItemRect(l->item(row));
+                QVERIFY(item.left() >= 0 && item.right() < l->viewport()->width());
+                QHelpEvent hover(QEvent::ToolTip, item.center(),
+                                 l->viewport()->mapToGlobal(item.center()));
+                QApplication::sendEvent(l->viewport(), &hover);
+                QCOMPARE(QToolTip::text(), l->item(row)->text());
+            }
+            QCOMPARE(QToolTip::text(), longPath);
+            list.cmdCancelList->click();
+        });
+    }
+
     void deleteSelectsTheEntryBefore_data()
     {
         QTest::addColumn<int>("count");
@@ -198,13 +270,17 @@ private slots:
         QVERIFY(f.Open(f.Project("zvqs/p.zvq", {"p0"})));
         f.Manage([&](frmPictureList& list) {
             QListWidget* l = list.lstPictureList;
-            const auto previewWidth = [&] { return list.Image1->pixmap().width(); };
+            // Which picture shows, by its shape: 4:3 or 5:2.
+            const auto previewShape = [&] {
+                const QSize s = list.Image1->pixmap().size();
+                return qRound(10.0 * s.width() / s.height());
+            };
             QTest::keyClick(l, Qt::Key_Up);
             QCOMPARE(l->currentRow(), 0);
-            QCOMPARE(previewWidth(), 40);
+            QCOMPARE(previewShape(), 13);
             QTest::keyClick(l, Qt::Key_Down);
             QCOMPARE(l->currentRow(), 1);
-            QCOMPARE(previewWidth(), 50);
+            QCOMPARE(previewShape(), 25);
             QTest::keyClick(l, Qt::Key_Down);
             QCOMPARE(l->currentRow(), 1);
             list.Image1->setPixmap(QPixmap());

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
 
 #include <functional>
 
@@ -29,6 +31,37 @@ struct PicturesFixture : DocumentsFixture {
         image.fill(Qt::darkCyan);
         const QString path = Folder.File(QStringLiteral("pictures/") + name);
         image.save(path);
+        return path;
+    }
+
+    // A JPEG at quality 90 with a photo's detail: dark gradients, shapes and
+    // noise in every pixel, so that it takes a real decoder's time.
+    QString Photo(const QString& name, int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        QPainter painter(&image);
+        QLinearGradient sky(0, 0, width, height);
+        sky.setColorAt(0, QColor(20, 40, 110));
+        sky.setColorAt(1, QColor(90, 20, 30));
+        painter.fillRect(image.rect(), sky);
+        QRandomGenerator random(width * 7 + height);
+        for (int i = 0; i < 200; ++i) {
+            painter.setBrush(QColor::fromHsv(random.bounded(360), 200, 60 + random.bounded(80)));
+            painter.drawEllipse(QPoint(random.bounded(width), random.bounded(height)),
+                                random.bounded(width / 10 + 1), random.bounded(height / 10 + 1));
+        }
+        painter.end();
+        for (int y = 0; y < height; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < width; ++x) {
+                const int n = int(random.bounded(24)) - 12;
+                const QRgb p = line[x];
+                line[x] = qRgb(qBound(0, qRed(p) + n, 255), qBound(0, qGreen(p) + n, 255),
+                               qBound(0, qBlue(p) + n, 255));
+            }
+        }
+        const QString path = Folder.File(QStringLiteral("pictures/") + name);
+        image.save(path, "JPEG", 90);
         return path;
     }
 
