@@ -77,7 +77,9 @@ bool frmPictureList::ShowPreview()
     // Decoded at the preview's own size in device pixels: a phone photo
     // decoded whole took most of a second per click.
     const qreal ratio = Image1->devicePixelRatioF();
-    const auto image = ReadPreviewPicture(item->text(), Image1->size() * ratio);
+    // Never an empty box: that would count as a picture that cannot be read.
+    const QSize box = (Image1->size() * ratio).expandedTo(QSize(1, 1));
+    const auto image = ReadPreviewPicture(item->text(), box);
     if (!image) {
         Image1->setPixmap(QPixmap());
         return false;
