@@ -80,17 +80,16 @@ void CanvasController::FollowWithBars(int sign, QSizeF before)
     // The centre kept may lie past the ranges of the size before the step.
     const bool large =
         after.width() > Session.PictureAreaWidth || after.height() > Session.PictureAreaHeight;
-    const qint64 h = ValueAfterZoomStep(hsbMovePicHoriz->value(), hsbMovePicHoriz->singleStep(),
-                                        sign, before.width(), after.width(),
-                                        Session.PictureAreaWidth);
+    const qint64 h =
+        ValueAfterZoomStep(hsbMovePicHoriz->value(), hsbMovePicHoriz->singleStep(), sign,
+                           before.width(), after.width(), Session.PictureAreaWidth);
     if (large)
         SetScrollRanges();
     TrySetBarValue(hsbMovePicHoriz, h);
     // Read after the horizontal change, whose handler may have given the
     // vertical bar the small change of the new size.
     const qint64 v = ValueAfterZoomStep(hsbMovePicVert->value(), hsbMovePicVert->singleStep(), sign,
-                                        before.height(), after.height(),
-                                        Session.PictureAreaHeight);
+                                        before.height(), after.height(), Session.PictureAreaHeight);
     TrySetBarValue(hsbMovePicVert, v);
     if (Scene* s = CanvasScene()) {
         s->VertValue = hsbMovePicVert->value();

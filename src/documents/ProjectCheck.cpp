@@ -70,9 +70,10 @@ CheckReport ReportOfCheck(const QString& fileName, const ProjectCheck& check)
     }
     report.Out << prefix + QStringLiteral("ok: %1 scenes").arg(check.SceneCount);
     if (check.WideValues)
-        report.Err << prefix
-                          + QStringLiteral(
-                              "warning: values beyond 16 bits: older programs cannot open this file");
+        report.Err
+            << prefix
+                   + QStringLiteral(
+                       "warning: values beyond 16 bits: older programs cannot open this file");
     for (const MissingPicture& missing : check.Missing)
         report.Err << prefix + QStringLiteral("warning: scene \"") + OneLine(missing.SceneName)
                           + QStringLiteral("\": picture not found: ") + OneLine(missing.Picture);

@@ -13,7 +13,8 @@ namespace quorvane {
 using OptionalValue = std::optional<QString>;
 
 // One scene of a project, in the field order of the project file. Positions and
-// sizes are twips, held in 32 bits: a phone photo is far wider than 32767 twips. Element 0 of every arrow and tag array stands for no element.
+// sizes are twips, held in 32 bits: a phone photo is far wider than 32767 twips. Element 0 of every
+// arrow and tag array stands for no element.
 struct Scene {
     QString SceneName;
     QString CheckBox;  // "True", "False" or empty (unchecked)

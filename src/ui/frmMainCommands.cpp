@@ -27,8 +27,8 @@
 #include "shell/WebLinksController.h"
 #include "shell/WindowPlacementController.h"
 #include "ui/frmMain.h"
-#include "viewer/CommandLine.h"
 #include "undo/UndoController.h"
+#include "viewer/CommandLine.h"
 
 using namespace quorvane;
 
@@ -669,8 +669,8 @@ std::optional<qint16> frmMain::UpdateHistory(bool add, bool forward, bool reset,
 {
     // The model decides; the command facts carry it to the buttons.
     HistoryButtons buttons{History.BackWasEnabled, History.ForwardWasEnabled};
-    const auto result =
-        quorvane::UpdateHistory(History, buttons, add, forward, reset, mode, tab, CurrentSceneIndex);
+    const auto result = quorvane::UpdateHistory(History, buttons, add, forward, reset, mode, tab,
+                                                CurrentSceneIndex);
     Facts.HistoryBack = buttons.Back;
     Facts.HistoryForward = buttons.Forward;
     UpdateCommands();

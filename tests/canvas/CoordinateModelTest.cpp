@@ -288,10 +288,10 @@ private slots:
         QTest::addColumn<double>("after");
         QTest::addColumn<qint64>("expected");
         // Centre point 20000 + 4000 = 24000 of 60000 is 26400 of 66000.
-        QTest::newRow("large: zoom keeps the centre") << qint64(20000) << 1 << 60000.0 << 66000.0
-                                                      << qint64(22400);
-        QTest::newRow("large: un-zoom keeps the centre") << qint64(20000) << -1 << 60000.0
-                                                         << 54000.0 << qint64(17600);
+        QTest::newRow("large: zoom keeps the centre")
+            << qint64(20000) << 1 << 60000.0 << 66000.0 << qint64(22400);
+        QTest::newRow("large: un-zoom keeps the centre")
+            << qint64(20000) << -1 << 60000.0 << 54000.0 << qint64(17600);
         QTest::newRow("large at its left edge: no grey at the left")
             << qint64(0) << -1 << 60000.0 << 54000.0 << qint64(0);
         QTest::newRow("large at its right edge: no grey at the right")

@@ -417,9 +417,10 @@ private slots:
         s.VertMax = s.VertMin = s.VertChange = s.VertValue = value;
         s.Image1Left = s.Image1Top = value;
         const QByteArray bytes = ProjectFileBytes(SceneTable{s}, 1, 15);
-        for (const char* key : {"*ArrowStartTopArray\r\n0)0\r\n1)", "*ArrowStartLeftArray\r\n0)0\r\n1)",
-                                "*lblTagStartLeft\r\n0)0\r\n1)", "*lblTagStartTop\r\n0)0\r\n1)",
-                                "*VertMax\r\n0)", "*HorizMin\r\n0)", "*Image1Top\r\n0)"})
+        for (const char* key :
+             {"*ArrowStartTopArray\r\n0)0\r\n1)", "*ArrowStartLeftArray\r\n0)0\r\n1)",
+              "*lblTagStartLeft\r\n0)0\r\n1)", "*lblTagStartTop\r\n0)0\r\n1)", "*VertMax\r\n0)",
+              "*HorizMin\r\n0)", "*Image1Top\r\n0)"})
             QVERIFY2(bytes.contains(key + written + "\r\n"), key);
         const ReadResult read = ReadProjectFileBytes(bytes, "/p");
         QVERIFY(read.Ok());
