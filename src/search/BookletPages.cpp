@@ -62,9 +62,9 @@ constexpr double LeastArrowSquareMm = 7;
 struct Mark {
     QRectF Place;
     QPointF Anchor;  // the spot it marks: an arrow's tip, where a tag's text starts
-    double Need =
-        0;        // how many times its size, in the page's dots per picture pixel, it must be drawn
-    QImage Icon;  // an arrow
+    // The page units per picture pixel at which it is just large enough to use.
+    double Need = 0;
+    QImage Icon;      // an arrow
     QString Caption;  // a tag
 };
 
@@ -288,7 +288,9 @@ QRectF SceneArt::Draw(QPainter& painter, const QRectF& room, const Scene& scene)
 
     // The page needs no more pixels than print shows; a large photograph
     // would otherwise go into the file whole.
-    const QImage drawn = PrintPicture(picture, pictureRect.size() * layout.Scale / qMax(1.0, dpi));
+    QImage drawn = PrintPicture(picture, pictureRect.size() * layout.Scale / qMax(1.0, dpi));
+    if (drawn.isNull())
+        drawn = HolderPicture();  // its header was sound, its pixels are not
 
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
