@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
 class QDialog;
@@ -15,6 +16,16 @@ class QPrinter;
 class QWidget;
 
 namespace quorvane {
+
+// A long piece of work's progress window, with a Cancel button; it closes
+// when destroyed.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    // Shows that `done` steps are finished and lets the windows paint (it may
+    // be called more than once a step); false once the user has cancelled.
+    virtual bool Step(int done) = 0;
+};
 
 // Everything the program asks of the desktop: message boxes, dialogs, the
 // screen, the browser, the stacking order, the program folder and the end of
@@ -37,6 +48,17 @@ public:
     virtual std::optional<QColor> ChooseColor(const QColor& start) = 0;
     virtual bool SetUpPrinter(QPrinter& printer) = 0;
     virtual void ShowModal(QDialog& window) = 0;
+    // A progress window over parent for work of `steps` steps, saying text.
+    // The work runs on, one step at a time, between the window's events. A
+    // desktop without one shows nothing and never cancels.
+    virtual std::unique_ptr<Progress> ShowProgress(const QString& text, int steps, QWidget* parent)
+    {
+        (void)text, (void)steps, (void)parent;
+        struct Unseen : Progress {
+            bool Step(int) override { return true; }
+        };
+        return std::make_unique<Unseen>();
+    }
     // The whole screen in twips, and how many twips make one pixel.
     virtual QSize ScreenTwips() const = 0;
     // The part of the screen that windows may take (without panels), in twips.

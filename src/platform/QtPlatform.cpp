@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QWidget>
 
@@ -132,6 +133,44 @@ bool QtPlatform::SetUpPrinter(QPrinter& printer)
 void QtPlatform::ShowModal(QDialog& window)
 {
     window.exec();
+}
+
+namespace {
+
+// A window-modal progress dialog that shows once the work has taken a
+// moment. Every step lets the windows paint; clicks wait until the dialog
+// shows and keeps them off the window the work reads.
+class DialogProgress : public Progress {
+public:
+    DialogProgress(const QString& text, int steps, QWidget* parent)
+        : Dialog(text, QCoreApplication::translate("QtPlatform", "Cancel"), 0, qMax(1, steps),
+                 parent)
+    {
+        Dialog.setWindowTitle(QCoreApplication::applicationName());
+        Dialog.setWindowModality(Qt::WindowModal);
+        Dialog.setAutoReset(false);
+        Dialog.setAutoClose(false);
+        Dialog.setMinimumDuration(400);
+        Dialog.setValue(0);
+    }
+    bool Step(int done) override
+    {
+        if (done != Dialog.value())
+            Dialog.setValue(done);
+        QCoreApplication::processEvents(Dialog.isVisible() ? QEventLoop::AllEvents
+                                                           : QEventLoop::ExcludeUserInputEvents);
+        return !Dialog.wasCanceled();
+    }
+
+private:
+    QProgressDialog Dialog;
+};
+
+}  // namespace
+
+std::unique_ptr<Progress> QtPlatform::ShowProgress(const QString& text, int steps, QWidget* parent)
+{
+    return std::make_unique<DialogProgress>(text, steps, parent);
 }
 
 QSize QtPlatform::ScreenTwips() const

@@ -19,6 +19,8 @@ public:
     std::optional<QColor> ChooseColor(const QColor& start) override;
     bool SetUpPrinter(QPrinter& printer) override;
     void ShowModal(QDialog& window) override;
+    std::unique_ptr<Progress> ShowProgress(const QString& text, int steps,
+                                           QWidget* parent) override;
     QSize ScreenTwips() const override;
     QRect AvailableTwips() const override;
     int TwipsPerPixel() const override;

@@ -1,7 +1,6 @@
 #include "search/BookletController.h"
 
 #include <QFileInfo>
-#include <QProgressDialog>
 
 #include "documents/Paths.h"
 #include "documents/ProjectFile.h"
@@ -59,17 +58,19 @@ void BookletController::Export()
             != Platform::Answer::Yes)
             return;
     }
-    QProgressDialog progress(QStringLiteral("Writing the booklet..."), QStringLiteral("Cancel"), 0,
-                             int(Session.CurrentScenes.size()), DialogParent);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    const BookletResult result = Write(path, [&progress](int done, int) {
-        progress.setValue(done);
-        return !progress.wasCanceled();
-    });
+    // The windows paint while the pages are made: the work reads its own
+    // copy of the scenes, whatever a timer does to the table meanwhile.
+    const SceneTable scenes = Session.CurrentScenes;
+    const BookletSources sources = SourcesOfActiveDocument();
+    auto progress = Plat.ShowProgress(QStringLiteral("Writing the booklet..."), int(scenes.size()),
+                                      DialogParent);
+    const BookletResult result = WriteBooklet(
+        path, scenes, sources, [&progress](int done, int) { return progress->Step(done); });
     progress.reset();
     if (result.Outcome == BookletResult::Failed)
         Plat.MsgBox(BookletFailedText(path, result.Failure));
+    else if (result.Outcome == BookletResult::Written)
+        Plat.MsgBox(BookletWrittenText(path));
 }
 
 }  // namespace quorvane

@@ -24,7 +24,8 @@ public:
                       QWidget* dialogParent);
 
     // The command: asks where, refuses a project file, asks before
-    // replacing, writes with a progress window that can cancel.
+    // replacing, writes with a progress window that can cancel (leaving any
+    // old file as it was) and says where the booklet went.
     void Export();
     // The active document's booklet at `path`. keepGoing(done, total) is
     // asked before each page; false cancels, and then no file is written.

@@ -17,6 +17,7 @@
 #include "documents/ProjectFile.h"
 #include "documents/ProjectFileSyntax.h"
 #include "documents/SafeFiles.h"
+#include "search/BookletPicture.h"
 
 namespace quorvane {
 
@@ -51,12 +52,102 @@ QString DirectionWord(const QString& direction)
     }
 }
 
+// The least a reader can use on an A4 page: tag text of 8 points, and an
+// arrow 6 mm long, which an arrow icon draws across nearly all of a 7 mm
+// square (its tail starts a little in from the far side).
+constexpr double LeastTagPoints = 8;
+constexpr double LeastArrowSquareMm = 7;
+
 // A mark on the picture, in the picture's pixels.
 struct Mark {
     QRectF Place;
+    QPointF Anchor;  // the spot it marks: an arrow's tip, where a tag's text starts
+    // The page units per picture pixel at which it is just large enough to use.
+    double Need = 0;
     QImage Icon;      // an arrow
     QString Caption;  // a tag
 };
+
+// An arrow icon's tip lies in the middle of the side it points to.
+QPointF ArrowTip(const QRectF& place, ArrowAction direction)
+{
+    switch (direction) {
+    case ArrowAction::Up:
+        return QPointF(place.center().x(), place.top());
+    case ArrowAction::Down:
+        return QPointF(place.center().x(), place.bottom());
+    case ArrowAction::Left:
+        return QPointF(place.left(), place.center().y());
+    default:
+        return QPointF(place.right(), place.center().y());
+    }
+}
+
+// The mark's place drawn `grow` times its size about the spot it marks.
+QRectF Grown(const Mark& m, double grow)
+{
+    return QRectF(m.Anchor + (m.Place.topLeft() - m.Anchor) * grow, m.Place.size() * grow);
+}
+
+// What the picture and its marks cover, the marks `grow` times their size.
+QRectF Covered(const QRectF& pictureRect, const QList<Mark>& marks, double grow)
+{
+    QRectF region = pictureRect;
+    for (const Mark& m : marks)
+        region |= grow == 1 ? m.Place : Grown(m, grow);
+    return region;
+}
+
+// Where the picture goes in the room and how large its marks are drawn.
+struct PictureLayout {
+    QRectF Region;     // in picture pixels: the picture and its marks
+    double Scale = 1;  // page units per picture pixel
+    double Grow = 1;   // how many times their own size the marks are drawn
+    QRectF Target;     // the region on the page
+};
+
+// The whole picture as large as the room allows, its marks as they were put;
+// where that leaves a mark smaller than a reader can use, the marks grow
+// about the spots they mark until the smallest is large enough, and the
+// picture gives way to keep them on it. `need` is the page units per picture
+// pixel that the largest of the marks' needs asks for.
+PictureLayout LayOut(const QRectF& pictureRect, const QList<Mark>& marks, const QRectF& room,
+                     double need)
+{
+    PictureLayout layout;
+    layout.Region = Covered(pictureRect, marks, 1);
+    const QSizeF fitted = layout.Region.size().scaled(room.size(), Qt::KeepAspectRatio);
+    layout.Scale = fitted.width() / layout.Region.width();
+    if (need > layout.Scale) {
+        // Grown marks take page room of their own, so the scale that fits is
+        // smaller; a smaller scale only grows them further. Their page size
+        // is fixed (need), the picture's shrinks with the scale, so the
+        // covered width only falls as the scale does: halve the interval.
+        const auto fits = [&](double scale) {
+            const QSizeF size = Covered(pictureRect, marks, need / scale).size() * scale;
+            return size.width() <= room.width() + 1e-6 && size.height() <= room.height() + 1e-6;
+        };
+        double fitting = layout.Scale / 4;  // marks wider than the page: clipped there
+        double tooLarge = layout.Scale;
+        if (fits(tooLarge)) {
+            fitting = tooLarge;  // grown, they still lie within the picture
+        } else if (fits(fitting)) {
+            for (int i = 0; i < 40; ++i) {
+                const double middle = (fitting + tooLarge) / 2;
+                (fits(middle) ? fitting : tooLarge) = middle;
+            }
+        }
+        layout.Scale = fitting;
+        layout.Grow = need / fitting;
+        layout.Region = Covered(pictureRect, marks, layout.Grow);
+    }
+    const QSizeF size = layout.Region == Covered(pictureRect, marks, 1)
+                            ? fitted
+                            : layout.Region.size() * layout.Scale;
+    layout.Target =
+        QRectF(QPointF(room.left() + (room.width() - size.width()) / 2, room.top()), size);
+    return layout;
+}
 
 QFont TagFont(int twipsPerPixel)
 {
@@ -135,24 +226,28 @@ QImage SceneArt::HolderPicture()
     return *Holder;
 }
 
-QImage SceneArt::ScenePicture(const Scene& scene)
+BookletPicture SceneArt::ScenePicture(const Scene& scene)
 {
     if (scene.PicName.isEmpty())
-        return QImage();
-    const auto picture = ReadPictureFile(
+        return BookletPicture();
+    const auto picture = BookletPicture::Read(
         ScenePicturePath(Sources.ProgramFolder, Sources.ProjectPath, scene.PicName));
-    if (!picture || picture->isNull())
-        return HolderPicture();
+    if (!picture || picture->IsNull())
+        return BookletPicture::Of(HolderPicture());
     return *picture;
 }
 
 QRectF SceneArt::Draw(QPainter& painter, const QRectF& room, const Scene& scene)
 {
-    const QImage picture = ScenePicture(scene);
-    if (picture.isNull() || room.isEmpty())
+    const BookletPicture picture = ScenePicture(scene);
+    if (picture.IsNull() || room.isEmpty())
         return QRectF();
     const double tpp = Sources.TwipsPerPixel;
-    const QRectF pictureRect(QPointF(0, 0), QSizeF(picture.size()));
+    const QRectF pictureRect(QPointF(0, 0), QSizeF(picture.Size()));
+    // Page units a mark must take at least, from the page's own resolution.
+    const double dpi = painter.device() ? painter.device()->logicalDpiX() : 72;
+    const double leastTag = LeastTagPoints * dpi / 72;
+    const double leastArrow = LeastArrowSquareMm * dpi / 25.4;
 
     // A stored place is the mark's corner in twips from the picture's corner
     // at zoom 0, whatever the zoom and scroll of the scene.
@@ -161,10 +256,12 @@ QRectF SceneArt::Draw(QPainter& painter, const QRectF& room, const Scene& scene)
         if (!scene.ArrowVisible.value(i) || scene.ArrowStartLeftArray.value(i) == NotPlaced)
             continue;
         const double side = ArrowSide(scene.ArrowSizeArray.value(i)) / tpp;
-        const QString icon = DirectionCommandIcon(DirectionWord(scene.ArrowDirectionArray.value(i)),
-                                                  scene.ArrowColorArray.value(i));
-        marks << Mark{QRectF(scene.ArrowStartLeftArray.value(i) / tpp,
-                             scene.ArrowStartTopArray.value(i) / tpp, side, side),
+        const QString direction = scene.ArrowDirectionArray.value(i);
+        const QString icon =
+            DirectionCommandIcon(DirectionWord(direction), scene.ArrowColorArray.value(i));
+        const QRectF place(scene.ArrowStartLeftArray.value(i) / tpp,
+                           scene.ArrowStartTopArray.value(i) / tpp, side, side);
+        marks << Mark{place, ArrowTip(place, DirectionAction(direction)), leastArrow / side,
                       Icon(icon), QString()};
     }
     const QFont tagFont = TagFont(Sources.TwipsPerPixel);
@@ -176,52 +273,54 @@ QRectF SceneArt::Draw(QPainter& painter, const QRectF& room, const Scene& scene)
         const QString caption = verbage.isEmpty() ? QStringLiteral("TAG") : verbage;
         const QSizeF size =
             tagMetrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignCenter, caption).size();
-        marks << Mark{QRectF(QPointF(scene.lblTagStartLeft.value(i) / tpp,
-                                     scene.lblTagStartTop.value(i) / tpp),
-                             size),
-                      QImage(), caption};
+        const QPointF corner(scene.lblTagStartLeft.value(i) / tpp,
+                             scene.lblTagStartTop.value(i) / tpp);
+        marks << Mark{QRectF(corner, size), corner, leastTag / tagFont.pixelSize(), QImage(),
+                      caption};
     }
     // A mark that overhangs the picture's edge is drawn whole; one wholly off
     // the picture is not on it.
-    QRectF region = pictureRect;
+    marks.removeIf([&](const Mark& m) { return !m.Place.intersects(pictureRect); });
+    double need = 0;
     for (const Mark& m : marks)
-        if (m.Place.intersects(pictureRect))
-            region |= m.Place;
+        need = qMax(need, m.Need);
+    const PictureLayout layout = LayOut(pictureRect, marks, room, need);
 
-    const QSizeF fitted = region.size().scaled(room.size(), Qt::KeepAspectRatio);
-    const QRectF target(QPointF(room.left() + (room.width() - fitted.width()) / 2, room.top()),
-                        fitted);
-    const double scale = fitted.width() / region.width();
-
-    // The page needs no more pixels than it shows; a large photograph would
-    // otherwise go into the file whole.
-    const QSize needed = (pictureRect.size() * scale).toSize().expandedTo(QSize(1, 1));
-    const QImage drawn =
-        picture.width() > needed.width() * 2
-            ? picture.scaled(needed * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-            : picture;
+    // The page needs no more pixels than print shows; a large photograph
+    // would otherwise go into the file whole.
+    QImage drawn = PrintPicture(picture, pictureRect.size() * layout.Scale / qMax(1.0, dpi));
+    if (drawn.isNull())
+        drawn = HolderPicture();  // its header was sound, its pixels are not
 
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.translate(target.topLeft());
-    painter.scale(scale, scale);
-    painter.translate(-region.topLeft());
+    if (layout.Grow > 1)
+        painter.setClipRect(room);
+    painter.translate(layout.Target.topLeft());
+    painter.scale(layout.Scale, layout.Scale);
+    painter.translate(-layout.Region.topLeft());
     painter.drawImage(pictureRect, drawn);
     painter.setFont(tagFont);
     for (const Mark& m : marks) {
-        if (!m.Place.intersects(pictureRect))
-            continue;
+        if (layout.Grow > 1) {
+            painter.save();
+            painter.translate(m.Anchor);
+            painter.scale(layout.Grow, layout.Grow);
+            painter.translate(-m.Anchor);
+        }
         if (m.Caption.isEmpty()) {
             if (!m.Icon.isNull())
                 painter.drawImage(m.Place, m.Icon);
-            continue;
+        } else {
+            painter.fillRect(m.Place, Qt::white);
+            painter.setPen(TagText);
+            painter.drawText(m.Place, Qt::AlignCenter, m.Caption);
         }
-        painter.fillRect(m.Place, Qt::white);
-        painter.setPen(TagText);
-        painter.drawText(m.Place, Qt::AlignCenter, m.Caption);
+        if (layout.Grow > 1)
+            painter.restore();
     }
     painter.restore();
-    return target;
+    return layout.Target;
 }
 
 void DrawBookletPage(QPainter& painter, const QRectF& page, const Scene& scene, SceneArt& art)
@@ -319,6 +418,11 @@ QString BookletFailedText(const QString& path, const QString& reason)
 {
     return QStringLiteral("The booklet could not be written to ") + ElidedPath(path)
            + QStringLiteral(": ") + reason;
+}
+
+QString BookletWrittenText(const QString& path)
+{
+    return QStringLiteral("The booklet was written to ") + ElidedPath(path) + QStringLiteral(".");
 }
 
 }  // namespace quorvane

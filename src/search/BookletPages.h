@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "model/Scene.h"
+#include "search/BookletPicture.h"
 
 class QPainter;
 
@@ -37,12 +38,15 @@ public:
 
     // The scene's whole picture, fitted into room with its shape kept and
     // centred at room's top, with every visible, placed arrow and tag at its
-    // place on it. A picture that cannot be read is drawn as the placeholder;
-    // a scene without a picture draws nothing. Returns the rectangle used.
+    // place on it. Marks too small to read at the page's resolution are
+    // drawn larger about the spots they mark (an arrow's tip, the start of a
+    // tag's text). A picture that cannot be read is drawn as the
+    // placeholder; a scene without a picture draws nothing. Returns the
+    // rectangle used.
     QRectF Draw(QPainter& painter, const QRectF& room, const Scene& scene);
 
-    // The picture the scene shows in a booklet, in its own pixels.
-    QImage ScenePicture(const Scene& scene);
+    // The picture the scene shows in a booklet, read but not yet decoded.
+    BookletPicture ScenePicture(const Scene& scene);
 
 private:
     BookletSources Sources;
@@ -74,5 +78,7 @@ BookletResult WriteBooklet(const QString& path, const SceneTable& scenes,
 
 // "The booklet could not be written to PATH: REASON"
 QString BookletFailedText(const QString& path, const QString& reason);
+// "The booklet was written to PATH."
+QString BookletWrittenText(const QString& path);
 
 }  // namespace quorvane

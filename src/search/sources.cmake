@@ -11,6 +11,7 @@ list(APPEND APP_SOURCES
   src/search/SearchListWindow.cpp
   src/search/SearchController.cpp
   src/search/Printing.cpp
+  src/search/BookletPicture.cpp
   src/search/BookletPages.cpp
   src/search/BookletController.cpp
   src/search/BookletCommand.cpp

@@ -1,9 +1,15 @@
 #include <QDir>
+#include <QImageWriter>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 #include "DocumentsFixture.h"
@@ -90,6 +96,109 @@ Scene MarkedScene(const QString& picName, int tpp)
     return s;
 }
 
+// A scene with the detail of a photograph: light falling across, the edges
+// of things, surface texture and sensor noise. Made once, larger than a
+// photo, so that each photo can be a different part of it.
+QImage DetailedScene(int width, int height)
+{
+    quint32 state = 2463534242u;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    };
+    QImage light(16, 12, QImage::Format_RGB32);
+    for (int y = 0; y < light.height(); ++y)
+        for (int x = 0; x < light.width(); ++x)
+            light.setPixel(x, y, qRgb(60 + next() % 140, 60 + next() % 140, 60 + next() % 140));
+    QImage scene = light.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&scene);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 400; ++i) {
+        const QColor colour(next() % 256, next() % 256, next() % 256);
+        painter.setPen(QPen(colour.darker(160), 1 + next() % 10));
+        painter.setBrush(colour);
+        const int x = int(next() % width), y = int(next() % height), size = 20 + int(next() % 500);
+        if (i % 3 == 0)
+            painter.drawEllipse(x, y, size, size / 2 + 10);
+        else if (i % 3 == 1)
+            painter.drawRect(x, y, size / 3 + 5, size);
+        else
+            painter.drawLine(x, y, x + int(next() % 1600) - 800, y + int(next() % 1600) - 800);
+    }
+    painter.end();
+    int grain[64];
+    for (int i = 0; i < 64; ++i)
+        grain[i] = int(std::lround(9 * std::sin(i * 6.2832 / 64)));
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(scene.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int d = grain[(x * 3 + y) & 63] + grain[(y * 5) & 63] / 2 + int(next() % 17) - 8;
+            const QRgb c = line[x];
+            line[x] = qRgb(qBound(0, qRed(c) + d, 255), qBound(0, qGreen(c) + d, 255),
+                           qBound(0, qBlue(c) + d, 255));
+        }
+    }
+    return scene;
+}
+
+// Ten 4000 x 3000 phone photos (JPEG, quality 90), made once a run.
+const QStringList& PhonePhotos()
+{
+    static QTemporaryDir folder;
+    static const QStringList photos = [] {
+        const QImage scene = DetailedScene(4000 + 9 * 90, 3000 + 9 * 60);
+        QStringList paths;
+        for (int i = 0; i < 10; ++i) {
+            const QString path = folder.filePath(QStringLiteral("IMG_%1.jpg").arg(1001 + i));
+            QImageWriter writer(path, "jpeg");
+            writer.setQuality(90);
+            if (writer.write(scene.copy(i * 90, i * 60, 4000, 3000)))
+                paths << path;
+        }
+        return paths;
+    }();
+    return photos;
+}
+
+// A scene of a phone photo with a tag and a down arrow where its author put
+// them on a screen of 15 twips a pixel, in the photo's pixels.
+Scene PhotoScene(const QString& photo, QPoint tag, QPoint arrowCorner)
+{
+    Scene s;
+    s.SceneName = QFileInfo(photo).baseName();
+    s.PicName = photo;
+    s.ResetArrowArrays(1);
+    s.ArrowVisible[1] = true;
+    s.ArrowColorArray[1] = QStringLiteral("Yellow");
+    s.ArrowDirectionArray[1] = QStringLiteral("Down");
+    s.ArrowSizeArray[1] = QStringLiteral("100%");
+    s.ArrowStartLeftArray[1] = arrowCorner.x() * 15;
+    s.ArrowStartTopArray[1] = arrowCorner.y() * 15;
+    s.ResetTagArrays(1);
+    s.TagVisible[1] = true;
+    s.TagVerbage[1] = QStringLiteral("V-101 inlet");
+    s.lblTagStartLeft[1] = tag.x() * 15;
+    s.lblTagStartTop[1] = tag.y() * 15;
+    return s;
+}
+
+// The height in points of every word of `word` on the PDF's pages.
+QList<double> WordHeights(const QString& pdf, const QString& word)
+{
+    const QString boxes = RunPoppler(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression box(QStringLiteral(
+        R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<double> heights;
+    for (const auto& m : box.globalMatch(boxes))
+        if (m.captured(3) == word)
+            heights << m.captured(2).toDouble() - m.captured(1).toDouble();
+    return heights;
+}
+
 bool Near(QRgb pixel, QColor colour)
 {
     return qAbs(qRed(pixel) - colour.red()) < 40 && qAbs(qGreen(pixel) - colour.green()) < 40
@@ -127,7 +236,11 @@ private slots:
 
         plat.SaveFileNames.push_back(folder.File("plant"));
         booklet.Export();
-        QCOMPARE(plat.Messages.size(), 1);
+        QCOMPARE(plat.Messages.value(1), QStringLiteral("The booklet was written to ")
+                                             + ElidedPath(folder.File("plant.pdf"))
+                                             + QStringLiteral("."));
+        QCOMPARE(plat.ProgressTexts, QStringList{QStringLiteral("Writing the booklet...")});
+        QCOMPARE(plat.ProgressSteps, (QList<int>{0, 1, 2}));
         QCOMPARE(PdfPageCount(folder.File("plant.pdf")), 3);
         QVERIFY(PdfText(folder.File("plant.pdf")).contains(QStringLiteral("Scene 2")));
     }
@@ -142,7 +255,7 @@ private slots:
         const QString pdf = f.Folder.File("tutor.pdf");
         f.Plat.SaveFileNames.push_back(f.Folder.File("tutor"));  // ".pdf" is added
         w.mnuExportBooklet->trigger();
-        QVERIFY(f.Plat.Messages.isEmpty());
+        QCOMPARE(f.Plat.Messages, QStringList{BookletWrittenText(pdf)});
         QCOMPARE(PdfPageCount(pdf), int(w.CurrentScenes.size()));
         const QString text = PdfText(pdf);
         const QStringList pages = text.split(QLatin1Char('\f'));
@@ -240,14 +353,14 @@ private slots:
             {.ProgramFolder = f.Folder.Path(), .ProjectPath = f.Tutorial, .TwipsPerPixel = 15});
         Scene s;
         s.PicName = f.Folder.File("pictures/gone.jpg");
-        QCOMPARE(art.ScenePicture(s).size(), holder.size());
+        QCOMPARE(art.ScenePicture(s).Size(), holder.size());
         s.PicName.clear();
-        QVERIFY(art.ScenePicture(s).isNull());
+        QVERIFY(art.ScenePicture(s).IsNull());
         const QString sample =
             QDir(f.Folder.File("pictures/sample pictures")).entryList(QDir::Files).value(0);
         QVERIFY(!sample.isEmpty());
         s.PicName = "C:\\elsewhere\\" + sample;
-        QCOMPARE(art.ScenePicture(s).size(),
+        QCOMPARE(art.ScenePicture(s).Size(),
                  QImage(f.Folder.File("pictures/sample pictures/" + sample)).size());
     }
 
@@ -300,7 +413,7 @@ private slots:
         const QByteArray project = f.Folder.Read("zvqs/p.zvq");
         f.Plat.SaveFileNames.push_back(f.Folder.File("book"));
         w.mnuExportBooklet->trigger();
-        QVERIFY2(f.Plat.Messages.isEmpty(), qPrintable(f.Plat.Messages.join('|')));
+        QCOMPARE(f.Plat.Messages, QStringList{BookletWrittenText(f.Folder.File("book.pdf"))});
         QCOMPARE(w.CurrentScenes, before);
         QCOMPARE(w.CurrentSceneIndex, qint16(2));
         QCOMPARE(f.Folder.Read("zvqs/p.zvq"), project);
@@ -359,8 +472,12 @@ private slots:
             f.Plat.Answers.push_back(Platform::Answer(answer));
         f.W().mnuExportBooklet->trigger();
         QVERIFY(f.Plat.Answers.empty());
-        QCOMPARE(f.Plat.Messages.value(0),
-                 message.isEmpty() ? QString() : message.arg(f.Folder.File(existing)));
+        QStringList messages;
+        if (!message.isEmpty())
+            messages << message.arg(f.Folder.File(existing));
+        if (!written.isEmpty())
+            messages << BookletWrittenText(f.Folder.File(written));
+        QCOMPARE(f.Plat.Messages, messages);
         if (!written.isEmpty())
             QCOMPARE(PdfPageCount(f.Folder.File(written)), 2);
         if (!existing.isEmpty() && existing != written)
@@ -385,6 +502,128 @@ private slots:
         QCOMPARE(result.Outcome, BookletResult::Failed);
         QCOMPARE(result.Failure, QString::fromLocal8Bit(strerror(EFBIG)));
         QCOMPARE(f.Folder.Read("book.pdf"), QByteArray("%PDF-old"));
+        QCOMPARE(QDir(f.Folder.Path()).entryList(QDir::Files | QDir::Hidden), before);
+    }
+
+    // A booklet of ten phone photos: marks a reader can use, pictures at
+    // print resolution, a file that mails, and the same pages from a script.
+    void phonePhotosMakeAReadableBooklet()
+    {
+        const QStringList photos = PhonePhotos();
+        QCOMPARE(photos.size(), 10);
+        DocumentsFixture f;
+        OrangeArrowIcon(f.Folder);
+        SceneTable t;
+        for (const QString& photo : photos)
+            t << PhotoScene(photo, QPoint(1200, 2100), QPoint(2000, 1400));
+        const QString project = f.Folder.File("zvqs/photos.zvq");
+        WriteProjectFile(project, t, int(t.size()), 15);
+        QVERIFY(f.Open(project));
+        const QString pdf = f.Folder.File("photos.pdf");
+        f.Plat.SaveFileNames.push_back(pdf);
+        f.W().mnuExportBooklet->trigger();
+        QCOMPARE(f.Plat.Messages, QStringList{BookletWrittenText(pdf)});
+        QCOMPARE(PdfPageCount(pdf), 10);
+
+        const qint64 size = QFileInfo(pdf).size();
+        QVERIFY2(size <= 3'000'000, qPrintable(QString::number(size)));
+        // "V-101" and "inlet" on each page, each at least 8 points high.
+        QList<double> heights = WordHeights(pdf, "V-101") + WordHeights(pdf, "inlet");
+        QCOMPARE(heights.size(), 20);
+        std::sort(heights.begin(), heights.end());
+        QVERIFY2(heights.first() >= 8, qPrintable(QString::number(heights.first())));
+        QVERIFY2(heights.last() < 16, qPrintable(QString::number(heights.last())));
+
+        // The command a script runs draws the same pages.
+        QProcess p;
+        p.setProcessEnvironment(f.Folder.ProgramEnvironment());
+        const QString scripted = f.Folder.File("scripted.pdf");
+        p.start(QStringLiteral(QUORVANE_EXE), {"--export-booklet", project, scripted});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), 0);
+        const auto words = [](const QString& file) {
+            return RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, "-"})
+                .section(QStringLiteral("<body>"), 1);
+        };
+        QVERIFY(!words(pdf).isEmpty());
+        QCOMPARE(words(scripted), words(pdf));
+        QVERIFY(qAbs(QFileInfo(scripted).size() - size) < 4096);
+    }
+
+    // An arrow's tip stays on the spot it points at and a tag's text starts
+    // where it was put, however much the page must grow them; a picture
+    // small enough for its marks keeps them at their own size.
+    void marksGrowAboutTheSpotsTheyMark_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<bool>("grown");
+        QTest::newRow("a phone photo") << QSize(4000, 3000) << true;
+        QTest::newRow("a photo half as wide") << QSize(2000, 1500) << true;
+        QTest::newRow("a small picture") << QSize(600, 450) << false;
+    }
+    void marksGrowAboutTheSpotsTheyMark()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(bool, grown);
+        TestFolder folder;
+        OrangeArrowIcon(folder);
+        const QString path =
+            BandedPicture(folder, QStringLiteral("photo.png"), picture.width(), picture.height());
+        // Marks in the middle, whatever the picture's size.
+        const QPoint tag(picture.width() / 4, picture.height() * 2 / 3);
+        const QPoint corner(picture.width() / 2, picture.height() / 3);
+        const Scene scene = PhotoScene(path, tag, corner);
+        SceneArt art({.ProgramFolder = folder.Path(), .ProjectPath = {}, .TwipsPerPixel = 15});
+        // A page of 150 dots an inch, as the booklet's.
+        QImage page(1100, 800, QImage::Format_RGB32);
+        page.setDotsPerMeterX(qRound(150 / 0.0254));
+        page.setDotsPerMeterY(qRound(150 / 0.0254));
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        const QRectF drawn = art.Draw(painter, QRectF(0, 0, 1000, 800), scene);
+        painter.end();
+        QVERIFY(!drawn.isEmpty());
+        const double scale = drawn.width() / picture.width();
+        QVERIFY(qAbs(drawn.height() / picture.height() - scale) < 1e-3);
+        const auto onPage = [&](QPointF p) { return drawn.topLeft() + p * scale; };
+
+        // The 32-pixel arrow points down: its tip is the middle of its bottom.
+        const QPointF tip = onPage(QPointF(corner) + QPointF(16, 32));
+        const int tipX = int(tip.x()), tipY = int(tip.y());
+        QVERIFY(Near(page.pixel(tipX, tipY - 2), QColor(255, 140, 0)));
+        QVERIFY(Near(page.pixel(tipX, tipY + 3), Qt::blue));
+        const double side = grown ? 7 / 25.4 * 150 : 32 * scale;  // 7 mm at least
+        QVERIFY(Near(page.pixel(tipX, int(tipY - side + 3)), QColor(255, 140, 0)));
+        QVERIFY(Near(page.pixel(tipX, int(tipY - side - 3)), Qt::blue));
+        QVERIFY(Near(page.pixel(int(tipX - side / 2 + 3), tipY - 2), QColor(255, 140, 0)));
+        QVERIFY(Near(page.pixel(int(tipX - side / 2 - 3), tipY - 2), Qt::blue));
+
+        // The tag's white label starts at its place and is 8 points high at
+        // least (16.7 dots), far more than the photo's 13 pixels would be.
+        const QPointF start = onPage(QPointF(tag));
+        const int x = int(std::ceil(start.x())), y = int(std::ceil(start.y()));
+        QVERIFY(!Near(page.pixel(x + 1, y + 1), Qt::blue));
+        QVERIFY(Near(page.pixel(x - 3, y + 5), Qt::blue));
+        QVERIFY(Near(page.pixel(x + 2, y - 3), Qt::blue));
+        QVERIFY(!Near(page.pixel(x + 1, y + 15), Qt::blue));
+    }
+
+    // Cancel from the progress window leaves an old booklet byte for byte,
+    // no temporary file and no message.
+    void cancelKeepsTheOldBooklet()
+    {
+        DocumentsFixture f;
+        QVERIFY(f.Open(f.Project("zvqs/plant.zvq", {"Intro", "Pump", "Valve", "Outlet"})));
+        const QByteArray old = "%PDF-1.4 the booklet of last week";
+        f.Folder.Write("plant.pdf", old);
+        const QStringList before = QDir(f.Folder.Path()).entryList(QDir::Files | QDir::Hidden);
+        f.Plat.SaveFileNames.push_back(f.Folder.File("plant.pdf"));
+        f.Plat.Answers.push_back(Platform::Answer::Yes);  // replace it
+        f.Plat.CancelProgressAt = 2;
+        f.W().mnuExportBooklet->trigger();
+        QCOMPARE(f.Plat.ProgressSteps, (QList<int>{0, 1, 2}));
+        QCOMPARE(f.Plat.Messages.size(), 1);  // the question only
+        QCOMPARE(f.Folder.Read("plant.pdf"), old);
         QCOMPARE(QDir(f.Folder.Path()).entryList(QDir::Files | QDir::Hidden), before);
     }
 

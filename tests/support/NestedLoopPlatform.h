@@ -24,6 +24,10 @@ public:
     std::optional<QColor> ChooseColor(const QColor& start) override;
     bool SetUpPrinter(QPrinter& printer) override;
     void ShowModal(QDialog& window) override;
+    std::unique_ptr<Progress> ShowProgress(const QString& text, int steps, QWidget* parent) override
+    {
+        return Script.ShowProgress(text, steps, parent);
+    }
     QSize ScreenTwips() const override { return Script.ScreenTwips(); }
     int TwipsPerPixel() const override { return Script.TwipsPerPixel(); }
     bool OpenWebAddress(const QUrl& url) override { return Script.OpenWebAddress(url); }

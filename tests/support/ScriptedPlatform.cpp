@@ -121,6 +121,25 @@ void ScriptedPlatform::ShowModal(QDialog& window)
     act(window);
 }
 
+std::unique_ptr<Progress> ScriptedPlatform::ShowProgress(const QString& text, int, QWidget*)
+{
+    ProgressTexts << text;
+    // Once cancelled it stays cancelled, as the real window does.
+    struct Scripted : Progress {
+        ScriptedPlatform& Plat;
+        bool Cancelled = false;
+        explicit Scripted(ScriptedPlatform& plat) : Plat(plat) {}
+        bool Step(int done) override
+        {
+            Plat.ProgressSteps << done;
+            if (Plat.CancelProgressAt && done >= *Plat.CancelProgressAt)
+                Cancelled = true;
+            return !Cancelled;
+        }
+    };
+    return std::make_unique<Scripted>(*this);
+}
+
 bool ScriptedPlatform::OpenWebAddress(const QUrl& url)
 {
     OpenedAddresses << url;

@@ -48,6 +48,8 @@ public:
     QSize Screen{1024 * 15, 768 * 15};
     int Tpp = 15;
     bool WebAddressOpens = true;
+    // A progress window's Cancel is pressed when the work reaches this step.
+    std::optional<int> CancelProgressAt;
 
     // Records
     QStringList Messages;
@@ -60,7 +62,9 @@ public:
     int EndStatus = 0;  // of the last end
     int BusyDepth = 0;
     bool Busy = false;
-    QList<bool> BusyChanges;  // every change of the busy pointer, in order
+    QList<bool> BusyChanges;    // every change of the busy pointer, in order
+    QStringList ProgressTexts;  // every progress window's text
+    QList<int> ProgressSteps;   // every step any progress window showed, in order
 
     Answer MsgBox(const QString& text, Buttons buttons) override;
     QString OpenFileName(const QString& folder, const QString& filter) override;
@@ -70,6 +74,8 @@ public:
     std::optional<QColor> ChooseColor(const QColor& start) override;
     bool SetUpPrinter(QPrinter& printer) override;
     void ShowModal(QDialog& window) override;
+    std::unique_ptr<Progress> ShowProgress(const QString& text, int steps,
+                                           QWidget* parent) override;
     QSize ScreenTwips() const override { return Screen; }
     int TwipsPerPixel() const override { return Tpp; }
     bool OpenWebAddress(const QUrl& url) override;
