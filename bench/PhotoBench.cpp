@@ -125,7 +125,6 @@ Fixture& Shared()
     return f;
 }
 
-
 void BM_ShowScene(benchmark::State& state, bool photo)
 {
     Fixture& f = Shared();
@@ -283,8 +282,8 @@ BENCHMARK(BM_Memory)->Unit(benchmark::kSecond)->Iterations(1);
 int main(int argc, char** argv)
 {
     return bench::RunWindowBenchmarks(argc, argv, bench::Clock::Real, [](bench::Times& t) {
-        for (const char* name : {"BM_ShowScene", "BM_ShowSceneCold", "BM_StepThrough",
-                                 "BM_TabSwitchInto"}) {
+        for (const char* name :
+             {"BM_ShowScene", "BM_ShowSceneCold", "BM_StepThrough", "BM_TabSwitchInto"}) {
             // Names carry their settings ("/iterations:20"): matched by their start.
             const auto find = [&t](const std::string& start) {
                 for (const auto& [key, ms] : t)

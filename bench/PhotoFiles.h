@@ -30,7 +30,8 @@ inline QImage PhotoImage(QSize size, quint32 seed)
             p.setPen(QColor::fromRgb(random.generate()));
             p.setBrush(QColor::fromRgba((random.generate() & 0x00ffffff) | 0x90000000));
             const int d = random.bounded(size.width() / 12 + 1);
-            p.drawEllipse(random.bounded(size.width()), random.bounded(size.height()), d, d / 2 + 1);
+            p.drawEllipse(random.bounded(size.width()), random.bounded(size.height()), d,
+                          d / 2 + 1);
         }
     }
     // Grain: what makes a photo expensive to code.
