@@ -32,7 +32,7 @@ void CanvasPicture::ShowImage(const QString& path, const QImage& image)
 void CanvasPicture::Clear()
 {
     Path.clear();
-    Natural = QSize();
+    Natural = QSize(0, 0);
     Decoded = QImage();
     Whole = QImage();
     update();

@@ -43,7 +43,7 @@ protected:
 
 private:
     QString Path;  // empty for a picture given whole
-    QSize Natural;
+    QSize Natural{0, 0};
     QImage Decoded;  // the last decode asked for, at its own size
     QImage Whole;    // a picture given whole, without a file
 };
