@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "canvas/PictureCache.h"
 #include "canvas/PictureFiles.h"
 #include "model/AppState.h"
 #include "platform/Platform.h"
@@ -156,7 +157,7 @@ bool CanvasController::SetCanvasPicture(const QString& path)
             Image1->ShowImage(path, *image);
         return true;
     }
-    const auto natural = ReadPictureSize(path);
+    const auto natural = PictureCache::Shared().NaturalSize(path);
     if (!natural)
         return false;
     if (natural->isEmpty())

@@ -104,6 +104,9 @@ void CanvasController::ShowScene()
         Picture2->show();
     Hook.FocusSceneList();
     if (!Session.ClosingFile) {
+        // The shown picture first, at its final size; the worker reads the
+        // neighbours after it, not beside it.
+        Image1->ShownImage();
         Plat.SetBusyPointer(false);
         ReadNeighboursAhead();
     }

@@ -4,6 +4,12 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "canvas/PictureFiles.h"
 
 namespace quorvane {
@@ -157,6 +163,25 @@ std::optional<QImage> PictureCache::Read(const QString& path, QSize size)
     return image;
 }
 
+std::optional<QSize> PictureCache::NaturalSize(const QString& path)
+{
+    if (path.isEmpty())
+        return QSize();
+    const Stamp stamp = StampOf(path);
+    {
+        const std::lock_guard hold(Lock);
+        if (const auto known = Headers.constFind(path);
+            known != Headers.constEnd() && known->File == stamp)
+            return known->Size;
+    }
+    const std::optional<QSize> size = ReadPictureSize(path);
+    if (size) {
+        const std::lock_guard hold(Lock);
+        Headers.insert(path, {stamp, *size});
+    }
+    return size;
+}
+
 void PictureCache::Keep(const QString& path, const QImage& image)
 {
     const Stamp stamp = StampOf(path);
@@ -175,6 +200,11 @@ void PictureCache::ReadAhead(const QList<Wish>& wishes)
 
 void PictureCache::Work()
 {
+#ifdef Q_OS_LINUX
+    // Reading ahead gives way to the window: a step the user makes now
+    // matters more than one the user may make next.
+    setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
+#endif
     std::unique_lock hold(Lock);
     for (;;) {
         if (Wishes.empty())
@@ -189,7 +219,7 @@ void PictureCache::Work()
         Busy = true;
         hold.unlock();
         const Stamp stamp = StampOf(wish.Path);
-        const std::optional<QSize> natural = ReadPictureSize(wish.Path);
+        const std::optional<QSize> natural = NaturalSize(wish.Path);
         const QSize size = natural ? DecodeSize(*natural, QSizeF(*natural) * wish.Scale) : QSize();
         hold.lock();
         const bool beingRead = std::any_of(Reading.cbegin(), Reading.cend(), [&](const auto& r) {
@@ -222,6 +252,7 @@ void PictureCache::Clear()
 {
     const std::lock_guard hold(Lock);
     Entries.clear();
+    Headers.clear();
     Bytes = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -36,6 +37,9 @@ public:
     // for the file as it is now, else made now and kept. A size within a
     // pixel or two of one held is taken as that one.
     std::optional<QImage> Read(const QString& path, QSize size);
+    // ReadPictureSize(path), remembered while the file stays the same: a
+    // scene shown again need not read its file for it.
+    std::optional<QSize> NaturalSize(const QString& path);
     // Keeps a picture decoded elsewhere (read whole at `path`).
     void Keep(const QString& path, const QImage& image);
     // Reads these on the worker, in order, unless they are held already:
@@ -81,6 +85,11 @@ private:
     mutable std::mutex Lock;
     std::condition_variable Changed;
     QList<Entry> Entries;  // least recently used first
+    struct Header {
+        Stamp File;
+        QSize Size;
+    };
+    QHash<QString, Header> Headers;  // a few bytes each: never let go
     qint64 Bytes = 0;
     std::deque<Wish> Wishes;
     // What a thread is decoding now: another thread wanting the same waits.
