@@ -213,14 +213,14 @@ void CanvasController::ClearCanvas()
     hsbMovePicVert->setSingleStep(328);
 
     Scene& s = Session.CurrentScenes[Session.CurrentSceneIndex];
-    s.HorizMax = qint16(hsbMovePicHoriz->maximum());
+    s.HorizMax = hsbMovePicHoriz->maximum();
     s.HorizMin = -32767;
     s.HorizValue = hsbMovePicHoriz->value();
-    s.VertMax = qint16(hsbMovePicVert->maximum());
+    s.VertMax = hsbMovePicVert->maximum();
     s.VertMin = -32767;
-    s.VertValue = qint16(hsbMovePicVert->value());
-    s.VertChange = qint16(hsbMovePicVert->singleStep());
-    s.HorizChange = qint16(hsbMovePicHoriz->singleStep());
+    s.VertValue = hsbMovePicVert->value();
+    s.VertChange = hsbMovePicVert->singleStep();
+    s.HorizChange = hsbMovePicHoriz->singleStep();
 
     txtSceneSave->clear();
     txtSceneSave->show();
@@ -268,18 +268,22 @@ bool CanvasController::ChoosePicture(const QString& path)
     hsbMovePicVert->setSingleStep(qMax(1, int(picture.height() / 100)));
     hsbMovePicVert->setValue(0);
     s = CanvasScene();
-    s->HorizMax = qint16(hsbMovePicHoriz->maximum());
-    s->HorizMin = qint16(hsbMovePicHoriz->minimum());
-    s->HorizChange = qint16(hsbMovePicHoriz->singleStep());
+    s->HorizMax = hsbMovePicHoriz->maximum();
+    s->HorizMin = hsbMovePicHoriz->minimum();
+    s->HorizChange = hsbMovePicHoriz->singleStep();
     s->HorizValue = hsbMovePicHoriz->value();
-    s->VertMax = qint16(hsbMovePicVert->maximum());
-    s->VertMin = qint16(hsbMovePicVert->minimum());
-    s->VertChange = qint16(hsbMovePicVert->singleStep());
-    s->VertValue = qint16(hsbMovePicVert->value());
+    s->VertMax = hsbMovePicVert->maximum();
+    s->VertMin = hsbMovePicVert->minimum();
+    s->VertChange = hsbMovePicVert->singleStep();
+    s->VertValue = hsbMovePicVert->value();
     SetScrollRanges();
 
     ClearSceneMarks();
     Session.NamingNewScene = false;
+    if (FitNewPictures
+        && (Session.PictureWidth > Session.PictureAreaWidth
+            || Session.PictureHeight > Session.PictureAreaHeight))
+        FitPicture();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QVector>
 
@@ -141,6 +142,12 @@ public:
     // ---- zoom and scrolling -----------------------------------------------------
     void ZoomIn();
     void ZoomOut();
+    // The largest zoom step at which the whole picture fits the viewport,
+    // the picture centred in it.
+    void FitPicture();
+    // Display and a drop fit a picture larger than the viewport (Defaults >
+    // Fit New Pictures).
+    bool FitNewPictures = false;
     void SetScrollRanges();
     void HorizontalScrolled();
     void VerticalScrolled();
@@ -205,7 +212,7 @@ private:
 
     // ---- the steps of a zoom ----------------------------------------------------------
     void ResizeAndMove(int sign);
-    void FollowWithBars(int sign);
+    void FollowWithBars(int sign, QSizeF before);
     void FinishZoomStep();
 
     QRectF TwipsOf(const QWidget* w) const { return Place.Of(w); }

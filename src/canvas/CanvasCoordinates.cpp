@@ -22,15 +22,15 @@ bool IsWholeTenths(double twips)
     return std::isfinite(t) && std::fabs(t - std::nearbyint(t)) < 1e-6 && std::fabs(t) < 9.0e15;
 }
 
-qint16 HoldToInt16(double rounded)
+qint32 HoldToInt32(double rounded)
 {
     if (std::isnan(rounded))
         return 0;
-    if (rounded > std::numeric_limits<qint16>::max())
-        return std::numeric_limits<qint16>::max();
-    if (rounded < std::numeric_limits<qint16>::min())
-        return std::numeric_limits<qint16>::min();
-    return qint16(rounded);
+    if (rounded > std::numeric_limits<qint32>::max())
+        return std::numeric_limits<qint32>::max();
+    if (rounded < std::numeric_limits<qint32>::min())
+        return std::numeric_limits<qint32>::min();
+    return qint32(rounded);
 }
 
 // n / d for whole numbers, rounded half to even without floating point.
@@ -64,9 +64,9 @@ double RoundHalfEven(double value)
     return whole;
 }
 
-qint16 RoundToInt16(double value)
+qint32 RoundToInt32(double value)
 {
-    return HoldToInt16(RoundHalfEven(value));
+    return HoldToInt32(RoundHalfEven(value));
 }
 
 TipOffset ArrowTipOffset(const QString& sizeText, const QString& direction)
@@ -82,14 +82,14 @@ TipOffset ArrowTipOffset(const QString& sizeText, const QString& direction)
     return {half, side};
 }
 
-double ScreenPlace(qint16 stored, int anchor, int zoomBuffer, qint32 scrollValue)
+double ScreenPlace(qint32 stored, int anchor, int zoomBuffer, qint32 scrollValue)
 {
     const qint64 s = stored;
     const qint64 tenths = 10 * s + qint64(zoomBuffer) * (s + anchor) - 10 * qint64(scrollValue);
     return double(tenths) / 10.0;
 }
 
-std::optional<qint16> StoredPlace(double place, double pictureEdge, int anchor, int zoomBuffer)
+std::optional<qint32> StoredPlace(double place, double pictureEdge, int anchor, int zoomBuffer)
 {
     const qint64 d = 10 + qint64(zoomBuffer);
     if (d == 0)
@@ -98,10 +98,10 @@ std::optional<qint16> StoredPlace(double place, double pictureEdge, int anchor, 
     if (IsWholeTenths(offset)) {
         const qint64 n = Tenths(offset) - qint64(zoomBuffer) * anchor;
         const qint64 q = DivideHalfEven(n, d);
-        return HoldToInt16(double(std::clamp<qint64>(q, -100000, 100000)));
+        return HoldToInt32(double(q));
     }
     const double factor = 1.0 + 0.1 * zoomBuffer;
-    return RoundToInt16((offset - zoomBuffer * (anchor / 10.0)) / factor);
+    return RoundToInt32((offset - zoomBuffer * (anchor / 10.0)) / factor);
 }
 
 double AddTenth(double place, double amount)

@@ -12,9 +12,9 @@ constexpr qint16 NotPlaced = -1;
 
 // Nearest integer, a half to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 double RoundHalfEven(double value);
-// Rounded half to even, then held to the signed 16-bit range: a place the
-// record cannot hold is kept at the nearest value it can.
-qint16 RoundToInt16(double value);
+// Rounded half to even, then held to the signed 32-bit range, which holds any
+// place on a picture the program can show.
+qint32 RoundToInt32(double value);
 
 // Offset of an arrow's tip from its top-left corner, in twips.
 struct TipOffset {
@@ -31,12 +31,12 @@ TipOffset ArrowTipOffset(const QString& sizeText, const QString& direction);
 // the picture by F = 1 + Z/10 while the element keeps its size, so the corner
 // lands at F(S + a) - a = S + Z(S + a)/10, less the scroll value. Worked in
 // whole tenths of a twip so that zoom steps and this formula agree exactly.
-double ScreenPlace(qint16 stored, int anchor, int zoomBuffer, qint32 scrollValue);
+double ScreenPlace(qint32 stored, int anchor, int zoomBuffer, qint32 scrollValue);
 
 // The inverse: S = ((place - pictureEdge) - Z a/10) / F, rounded half to even
-// and held to 16 bits. Multiplying through by ten keeps it exact:
+// and held to 32 bits. Multiplying through by ten keeps it exact:
 // S = (10 (place - pictureEdge) - Z a) / (10 + Z). No result at F = 0.
-std::optional<qint16> StoredPlace(double place, double pictureEdge, int anchor, int zoomBuffer);
+std::optional<qint32> StoredPlace(double place, double pictureEdge, int anchor, int zoomBuffer);
 
 // One zoom step moves a place by a tenth of `amount` (an anchor's picture
 // point, or the natural picture size). Counted in tenths of a twip, so that n

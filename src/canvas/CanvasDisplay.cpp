@@ -23,7 +23,7 @@ namespace {
 // A value the bar cannot hold is refused, as the bar itself would.
 void SetBarValue(QScrollBar* bar, qint64 value)
 {
-    if (value < -32768 || value > 32767 || value < bar->minimum() || value > bar->maximum())
+    if (value < bar->minimum() || value > bar->maximum())
         return;
     bar->setValue(int(value));
 }

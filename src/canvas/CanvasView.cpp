@@ -71,16 +71,29 @@ void CanvasController::ResizeAndMove(int sign)
     }
 }
 
-// After a step made by the user the view moves two small changes: right and
-// down after a zoom, left and up after an un-zoom.
-void CanvasController::FollowWithBars(int sign)
+// After a step made by the user the bars follow (ValueAfterZoomStep): a
+// picture larger than the viewport keeps its centre, a smaller one moves by
+// two small changes. `before` is the picture's size before the step.
+void CanvasController::FollowWithBars(int sign, QSizeF before)
 {
-    TrySetBarValue(hsbMovePicHoriz,
-                   qint64(hsbMovePicHoriz->value()) + sign * 2 * hsbMovePicHoriz->singleStep());
-    TrySetBarValue(hsbMovePicVert,
-                   qint64(hsbMovePicVert->value()) + sign * 2 * hsbMovePicVert->singleStep());
+    const QRectF after = TwipsOf(Image1);
+    // The centre kept may lie past the ranges of the size before the step.
+    const bool large =
+        after.width() > Session.PictureAreaWidth || after.height() > Session.PictureAreaHeight;
+    const qint64 h = ValueAfterZoomStep(hsbMovePicHoriz->value(), hsbMovePicHoriz->singleStep(),
+                                        sign, before.width(), after.width(),
+                                        Session.PictureAreaWidth);
+    if (large)
+        SetScrollRanges();
+    TrySetBarValue(hsbMovePicHoriz, h);
+    // Read after the horizontal change, whose handler may have given the
+    // vertical bar the small change of the new size.
+    const qint64 v = ValueAfterZoomStep(hsbMovePicVert->value(), hsbMovePicVert->singleStep(), sign,
+                                        before.height(), after.height(),
+                                        Session.PictureAreaHeight);
+    TrySetBarValue(hsbMovePicVert, v);
     if (Scene* s = CanvasScene()) {
-        s->VertValue = qint16(hsbMovePicVert->value());
+        s->VertValue = hsbMovePicVert->value();
         s->HorizValue = hsbMovePicHoriz->value();
     }
 }
@@ -107,9 +120,10 @@ void CanvasController::ZoomIn()
     Picture2->hide();
     if (!Session.ShowingScene)
         SetScrollRanges();
+    const QSizeF before = TwipsOf(Image1).size();
     ResizeAndMove(+1);
     if (!replay)
-        FollowWithBars(+1);
+        FollowWithBars(+1, before);
     FinishZoomStep();
 }
 
@@ -127,9 +141,10 @@ void CanvasController::ZoomOut()
     }
     if (!Session.ShowingScene)
         SetScrollRanges();
+    const QSizeF before = TwipsOf(Image1).size();
     ResizeAndMove(-1);
     if (!replay)
-        FollowWithBars(-1);
+        FollowWithBars(-1, before);
     FinishZoomStep();
 }
 
@@ -145,13 +160,43 @@ void CanvasController::SetScrollRanges()
     hsbMovePicVert->setSingleStep(v.SmallChange);
     hsbMovePicVert->setMinimum(v.Min);
     if (Scene* s = CanvasScene()) {
-        s->HorizMax = qint16(hsbMovePicHoriz->maximum());
-        s->HorizMin = qint16(hsbMovePicHoriz->minimum());
-        s->HorizChange = qint16(hsbMovePicHoriz->singleStep());
-        s->VertMax = qint16(hsbMovePicVert->maximum());
-        s->VertMin = qint16(hsbMovePicVert->minimum());
-        s->VertChange = qint16(hsbMovePicVert->singleStep());
+        s->HorizMax = hsbMovePicHoriz->maximum();
+        s->HorizMin = hsbMovePicHoriz->minimum();
+        s->HorizChange = hsbMovePicHoriz->singleStep();
+        s->VertMax = hsbMovePicVert->maximum();
+        s->VertMin = hsbMovePicVert->minimum();
+        s->VertChange = hsbMovePicVert->singleStep();
     }
+}
+
+void CanvasController::FitPicture()
+{
+    Scene* s = CanvasScene();
+    if (!s || Replay)
+        return;
+    const std::optional<int> zoom =
+        FitZoomBuffer(Session.PictureWidth, Session.PictureHeight, Session.PictureAreaWidth,
+                      Session.PictureAreaHeight);
+    if (!zoom)
+        return;
+    Picture2->hide();
+    s->ZoomBuffer = qint16(*zoom);
+    const double width = ZoomedExtent(Session.PictureWidth, *zoom);
+    const double height = ZoomedExtent(Session.PictureHeight, *zoom);
+    SetTwips(Image1, std::nullopt, std::nullopt, width, height);
+    SetScrollRanges();
+    // Centred: a negative value puts the picture right of the viewport's edge.
+    const qint32 h = RoundToInt32((width - Session.PictureAreaWidth) / 2.0);
+    const qint32 v = RoundToInt32((height - Session.PictureAreaHeight) / 2.0);
+    {
+        const ReplayMode replay(*this);
+        TrySetBarValue(hsbMovePicHoriz, h);
+        TrySetBarValue(hsbMovePicVert, v);
+    }
+    // Everything is placed afresh by the model for the new step and values.
+    HorizontalScrolled();
+    VerticalScrolled();
+    FinishZoomStep();
 }
 
 bool CanvasController::MayScroll() const
@@ -181,7 +226,7 @@ void CanvasController::HorizontalScrolled()
                      ScreenPlace(s->lblTagStartLeft[i], Session.TagOffsetX, s->ZoomBuffer, value),
                      std::nullopt);
     s->HorizValue = value;
-    s->Image1Left = RoundToInt16(TwipsOf(Image1).left());
+    s->Image1Left = RoundToInt32(TwipsOf(Image1).left());
     Picture2->show();
 }
 
@@ -207,8 +252,8 @@ void CanvasController::VerticalScrolled()
         if (s->lblTagStartTop[i] != NotPlaced)
             SetTwips(lblTag[i], std::nullopt,
                      ScreenPlace(s->lblTagStartTop[i], Session.TagOffsetY, s->ZoomBuffer, value));
-    s->VertValue = qint16(value);
-    s->Image1Top = RoundToInt16(TwipsOf(Image1).top());
+    s->VertValue = value;
+    s->Image1Top = RoundToInt32(TwipsOf(Image1).top());
     Picture2->show();
 }
 

@@ -35,6 +35,7 @@ ProjectCheck CheckProject(const QString& path, const QString& programFolder)
     QHash<QString, bool> found;
     for (qsizetype i = 0; i < check.SceneCount; ++i) {
         const Scene& scene = read.Scenes[i];
+        check.WideValues = check.WideValues || scene.HoldsWideValues();
         if (scene.PicName.isEmpty())
             continue;
         const QString picture = ScenePicturePath(programFolder, path, scene.PicName);
@@ -53,7 +54,7 @@ int CheckStatus(const QList<ProjectCheck>& checks)
     for (const ProjectCheck& check : checks) {
         if (check.Error)
             return 2;
-        if (!check.Missing.isEmpty())
+        if (!check.Missing.isEmpty() || check.WideValues)
             status = 1;
     }
     return status;
@@ -68,6 +69,10 @@ CheckReport ReportOfCheck(const QString& fileName, const ProjectCheck& check)
         return report;
     }
     report.Out << prefix + QStringLiteral("ok: %1 scenes").arg(check.SceneCount);
+    if (check.WideValues)
+        report.Err << prefix
+                          + QStringLiteral(
+                              "warning: values beyond 16 bits: older programs cannot open this file");
     for (const MissingPicture& missing : check.Missing)
         report.Err << prefix + QStringLiteral("warning: scene \"") + OneLine(missing.SceneName)
                           + QStringLiteral("\": picture not found: ") + OneLine(missing.Picture);

@@ -20,6 +20,7 @@ struct ProjectCheck {
     std::optional<ReadError> Error;  // set when the file cannot be read
     qsizetype SceneCount = 0;
     QList<MissingPicture> Missing;  // in scene order
+    bool WideValues = false;        // a value beyond 16 bits: older programs refuse the file
 };
 
 // Reads the file as Open File does and looks for every scene's picture where
@@ -28,7 +29,7 @@ struct ProjectCheck {
 ProjectCheck CheckProject(const QString& path, const QString& programFolder);
 
 // The exit status of a check: 2 when any file could not be read, else 1 when
-// any picture is missing, else 0.
+// any picture is missing or any file holds values beyond 16 bits, else 0.
 int CheckStatus(const QList<ProjectCheck>& checks);
 
 // Where each line of a check's report goes.
@@ -39,6 +40,7 @@ struct CheckReport {
 
 // The report of one file, every line prefixed with fileName and ": ":
 //   plant.zvq: ok: 12 scenes
+//   plant.zvq: warning: values beyond 16 bits: older programs cannot open this file
 //   plant.zvq: warning: scene "Pump room": picture not found: /pics/pump.jpg
 //   broken.zvq: line 57: value of *ArrowStartLeftArray is not a number
 // Control characters in names become "?", so each stays one line.

@@ -15,6 +15,8 @@ namespace {
 
 constexpr qint64 Int16Min = -32768;
 constexpr qint64 Int16Max = 32767;
+constexpr qint64 Int32Min = -2147483647LL - 1;
+constexpr qint64 Int32Max = 2147483647LL;
 
 // Array bounds are 16-bit. Beyond that, the elements that all records of a
 // file may declare together are limited by the file's size: a written element
@@ -284,6 +286,17 @@ private:
         return true;
     }
 
+    // Places, sizes and scroll values: a phone photo is wider than 16 bits of
+    // twips, so these take any 32-bit value.
+    bool Int32(QByteArrayView value, qint32& field)
+    {
+        qint64 v = 0;
+        if (!PlainInteger(value, v) && !Number(value, Int32Min, Int32Max, v, "value"))
+            return false;
+        field = qint32(v);
+        return true;
+    }
+
     bool Flag(QByteArrayView value, bool& field)
     {
         if (Is(value, "True")) {
@@ -324,11 +337,11 @@ private:
             array[j] = Decode(v.Value);
     }
 
-    void Int16Element(const ValueLine& v, Group group, QList<qint16>& array)
+    void Int32Element(const ValueLine& v, Group group, QList<qint32>& array)
     {
         qsizetype j = 0;
-        qint16 number = 0;
-        if (Element(v, group, array.size(), j) && Int16(v.Value, number))
+        qint32 number = 0;
+        if (Element(v, group, array.size(), j) && Int32(v.Value, number))
             array[j] = number;
     }
 
@@ -480,38 +493,35 @@ private:
             Int16(v.Value, s.ZoomBuffer);
             return;
         case ProjectKey::Image1Left:
-            Int16(v.Value, s.Image1Left);
+            Int32(v.Value, s.Image1Left);
             return;
         case ProjectKey::Image1Top:
-            Int16(v.Value, s.Image1Top);
+            Int32(v.Value, s.Image1Top);
             return;
         case ProjectKey::VertMax:
-            Int16(v.Value, s.VertMax);
+            Int32(v.Value, s.VertMax);
             return;
         case ProjectKey::VertMin:
-            Int16(v.Value, s.VertMin);
+            Int32(v.Value, s.VertMin);
             return;
         case ProjectKey::VertChange:
-            Int16(v.Value, s.VertChange);
+            Int32(v.Value, s.VertChange);
             return;
         case ProjectKey::VertValue:
-            Int16(v.Value, s.VertValue);
+            Int32(v.Value, s.VertValue);
             return;
         case ProjectKey::HorizMax:
-            Int16(v.Value, s.HorizMax);
+            Int32(v.Value, s.HorizMax);
             return;
         case ProjectKey::HorizMin:
-            Int16(v.Value, s.HorizMin);
+            Int32(v.Value, s.HorizMin);
             return;
         case ProjectKey::HorizChange:
-            Int16(v.Value, s.HorizChange);
+            Int32(v.Value, s.HorizChange);
             return;
-        case ProjectKey::HorizValue: {
-            qint64 number = 0;
-            if (Number(v.Value, INT32_MIN, INT32_MAX, number, "value"))
-                s.HorizValue = qint32(number);
+        case ProjectKey::HorizValue:
+            Int32(v.Value, s.HorizValue);
             return;
-        }
         case ProjectKey::ArrowText:
             return Text(v, Group::Arrow, s.ArrowText);
         case ProjectKey::ArrowColorArray:
@@ -540,13 +550,13 @@ private:
             return;
         }
         case ProjectKey::ArrowStartTopArray:
-            return Int16Element(v, Group::Arrow, s.ArrowStartTopArray);
+            return Int32Element(v, Group::Arrow, s.ArrowStartTopArray);
         case ProjectKey::ArrowStartLeftArray:
-            return Int16Element(v, Group::Arrow, s.ArrowStartLeftArray);
+            return Int32Element(v, Group::Arrow, s.ArrowStartLeftArray);
         case ProjectKey::lblTagStartLeft:
-            return Int16Element(v, Group::Tag, s.lblTagStartLeft);
+            return Int32Element(v, Group::Tag, s.lblTagStartLeft);
         case ProjectKey::lblTagStartTop:
-            return Int16Element(v, Group::Tag, s.lblTagStartTop);
+            return Int32Element(v, Group::Tag, s.lblTagStartTop);
         case ProjectKey::Count:
             return;
         }

@@ -209,7 +209,7 @@ public:
 
     void Element(int j, const QString& text) { Out.TextLine(j, text); }
     void Element(int j, bool flag) { Out.FlagLine(j, flag); }
-    void Element(int j, qint16 number) { Out.NumberLine(j, number); }
+    void Element(int j, qint32 number) { Out.NumberLine(j, number); }
 
     // One value line per element 0..bound. Elements missing from a short array
     // are written as their empty value, so the group stays readable under the

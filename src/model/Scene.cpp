@@ -9,8 +9,8 @@ void Scene::ResetArrowArrays(int upperBound)
     ArrowColorArray = QList<QString>(n);
     ArrowBlinkingArray = QList<bool>(n, false);
     ArrowDirectionArray = QList<QString>(n);
-    ArrowStartTopArray = QList<qint16>(n, 0);
-    ArrowStartLeftArray = QList<qint16>(n, 0);
+    ArrowStartTopArray = QList<qint32>(n, 0);
+    ArrowStartLeftArray = QList<qint32>(n, 0);
     ArrowSizeArray = QList<QString>(n);
     ArrowVisible = QList<bool>(n, false);
     ArrowText = QList<QString>(n);
@@ -19,8 +19,8 @@ void Scene::ResetArrowArrays(int upperBound)
 void Scene::ResetTagArrays(int upperBound)
 {
     const qsizetype n = qsizetype(upperBound) + 1;
-    lblTagStartLeft = QList<qint16>(n, 0);
-    lblTagStartTop = QList<qint16>(n, 0);
+    lblTagStartLeft = QList<qint32>(n, 0);
+    lblTagStartTop = QList<qint32>(n, 0);
     TagVisible = QList<bool>(n, false);
     TagVerbage = QList<QString>(n);
     TagToolTip = QList<QString>(n);
@@ -47,6 +47,21 @@ void Scene::SizeTagArrays(int upperBound)
     TagVisible.resize(n, false);
     TagVerbage.resize(n);
     TagToolTip.resize(n);
+}
+
+bool Scene::HoldsWideValues() const
+{
+    const auto wide = [](qint32 v) { return v < -32768 || v > 32767; };
+    for (const QList<qint32>* list :
+         {&ArrowStartTopArray, &ArrowStartLeftArray, &lblTagStartLeft, &lblTagStartTop})
+        for (qint32 v : *list)
+            if (wide(v))
+                return true;
+    for (qint32 v : {HorizMax, HorizMin, HorizChange, VertMax, VertMin, VertValue, VertChange,
+                     Image1Left, Image1Top})
+        if (wide(v))
+            return true;
+    return false;
 }
 
 }  // namespace quorvane

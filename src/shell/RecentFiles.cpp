@@ -9,6 +9,7 @@ namespace quorvane {
 namespace {
 
 const QString RecentFilesKey = QStringLiteral("RecentFiles");
+const QString FitNewPicturesKey = QStringLiteral("FitNewPictures");
 
 std::unique_ptr<QSettings> Store()
 {
@@ -54,6 +55,20 @@ void WriteRecentFiles(const QStringList& list)
         settings->remove(RecentFilesKey);
     else
         settings->setValue(RecentFilesKey, list);
+}
+
+bool ReadFitNewPictures()
+{
+    return Store()->value(FitNewPicturesKey).toString() == QLatin1String("true");
+}
+
+void WriteFitNewPictures(bool on)
+{
+    const std::unique_ptr<QSettings> settings = Store();
+    if (on)
+        settings->setValue(FitNewPicturesKey, QStringLiteral("true"));
+    else
+        settings->remove(FitNewPicturesKey);
 }
 
 }  // namespace quorvane

@@ -19,4 +19,9 @@ QString RecentFilesStore();
 QStringList ReadRecentFiles();
 void WriteRecentFiles(const QStringList& list);
 
+// Defaults > Fit New Pictures, kept beside the list (key FitNewPictures); off
+// when never set.
+bool ReadFitNewPictures();
+void WriteFitNewPictures(bool on);
+
 }  // namespace quorvane

@@ -28,9 +28,9 @@ namespace quorvane {
 namespace {
 
 // Halves go to the even neighbour.
-qint16 RoundEven16(double v)
+qint32 RoundEven32(double v)
 {
-    return qint16(qBound(-32768.0, std::nearbyint(v), 32767.0));
+    return qint32(qBound(-2147483648.0, std::nearbyint(v), 2147483647.0));
 }
 
 }  // namespace
@@ -186,12 +186,12 @@ void StartUpController::ResetEmptyCanvas()
     {
         const QSignalBlocker quietH(horizontal);
         const QSignalBlocker quietV(vertical);
-        horizontal.setRange(RoundEven16(-Session.PictureAreaWidth), RoundEven16(image.width()));
+        horizontal.setRange(RoundEven32(-Session.PictureAreaWidth), RoundEven32(image.width()));
         horizontal.setValue(0);
-        horizontal.setSingleStep(RoundEven16(image.width() / 100));
-        vertical.setRange(RoundEven16(-image.height()), RoundEven16(Session.PictureAreaHeight));
+        horizontal.setSingleStep(RoundEven32(image.width() / 100));
+        vertical.setRange(RoundEven32(-image.height()), RoundEven32(Session.PictureAreaHeight));
         vertical.setValue(0);
-        vertical.setSingleStep(RoundEven16(image.height() / 100));
+        vertical.setSingleStep(RoundEven32(image.height() / 100));
     }
 
     Session.CurrentScenes = SceneTable{FreshScene()};
@@ -200,14 +200,14 @@ void StartUpController::ResetEmptyCanvas()
         doc.SwapName.clear();
     Session.History.EmptyTabCopies();
     Scene& s = Session.CurrentScenes[0];
-    s.HorizMax = qint16(horizontal.maximum());
+    s.HorizMax = horizontal.maximum();
     s.HorizValue = horizontal.value();
-    s.HorizChange = qint16(horizontal.singleStep());
-    s.VertMax = qint16(vertical.maximum());
-    s.VertValue = qint16(vertical.value());
-    s.VertChange = qint16(vertical.singleStep());
-    s.HorizMin = RoundEven16(-image.width());
-    s.VertMin = RoundEven16(-image.height());
+    s.HorizChange = horizontal.singleStep();
+    s.VertMax = vertical.maximum();
+    s.VertValue = vertical.value();
+    s.VertChange = vertical.singleStep();
+    s.HorizMin = RoundEven32(-image.width());
+    s.VertMin = RoundEven32(-image.height());
     Session.CurrentPicturePath = s.PicName;
 }
 

@@ -52,6 +52,7 @@ struct MainControls {
     QAction* mnuAddTag = nullptr;
     QAction* mnuZoomScene = nullptr;
     QAction* mnuUnZoomScene = nullptr;
+    QAction* mnuFitPicture = nullptr;
     QAction* mnuInformation = nullptr;
     QAction* mnuSearchScenes = nullptr;
     QAction* mnuSearchSceneInformation = nullptr;
@@ -99,6 +100,7 @@ struct MainControls {
     QAction* mnuDefault100 = nullptr;
     QAction* mnuDefault125 = nullptr;
     QAction* mnuDefault200 = nullptr;
+    QAction* mnuFitNewPictures = nullptr;
     QAction* mnuChangePictureLocations = nullptr;
 
     QMenu* mnuLaunch = nullptr;

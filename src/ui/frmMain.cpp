@@ -16,6 +16,7 @@
 #include "search/BookletController.h"
 #include "search/SearchController.h"
 #include "shell/FileDropController.h"
+#include "shell/RecentFiles.h"
 #include "shell/RecentFilesController.h"
 #include "shell/StartUpController.h"
 #include "shell/WebLinksController.h"
@@ -123,6 +124,7 @@ frmMain::frmMain(quorvane::Platform& platform, const QString& commandLine, QWidg
                     return Viewing->HoldUntilStarted(std::move(dialog));
                 }},
         std::move(readAhead));
+    Canvas->FitNewPictures = !ControlledRun() && quorvane::ReadFitNewPictures();
     SceneTexts = std::make_unique<quorvane::SceneTextsController>(
         *this, Plat, Transactions, *txtOperatorMsg, *txtInfoRead,
         quorvane::SceneTextsController::Hooks{

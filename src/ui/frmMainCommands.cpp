@@ -21,6 +21,7 @@
 #include "search/BookletController.h"
 #include "search/Printing.h"
 #include "search/SearchController.h"
+#include "shell/RecentFiles.h"
 #include "shell/RecentFilesController.h"
 #include "shell/StartUpController.h"
 #include "shell/WebLinksController.h"
@@ -205,6 +206,12 @@ void frmMain::RegisterMenuCommands()
          .Rule = R::Editing,
          .Keys = {Ctrl(Qt::Key_Minus)},
          .Run = [this] { Canvas->ZoomOut(); }},
+        {.Item = &mnuFitPicture,
+         .In = &mnuScenes,
+         .Caption = "&Fit Picture",
+         .Rule = R::Editing,
+         .Keys = {Ctrl(Qt::Key_0)},
+         .Run = [this] { Canvas->FitPicture(); }},
         {.Item = &mnuInformation,
          .In = &mnuScenes,
          .Caption = "&Edit Scene Information",
@@ -414,6 +421,19 @@ void frmMain::RegisterMenuCommands()
          .Flags = Check | NoStep,
          .Run = defaultSize(3),
          .Marked = isDefaultSize(3)},
+        // Kept with the recent files; a controller's viewer neither reads nor writes it.
+        {.Item = &mnuFitNewPictures,
+         .In = &mnuDefaultS,
+         .Caption = "&Fit New Pictures",
+         .Flags = Check | NoStep,
+         .Run =
+             [this] {
+                 Canvas->FitNewPictures = !Canvas->FitNewPictures;
+                 if (!ControlledRun())
+                     WriteFitNewPictures(Canvas->FitNewPictures);
+                 UpdateCommands();
+             },
+         .Marked = [this](const CommandFacts&) { return Canvas && Canvas->FitNewPictures; }},
         {.Item = &mnuChangePictureLocations,
          .In = &mnuDefaultS,
          .Caption = "&Change all Picture Locations to...",

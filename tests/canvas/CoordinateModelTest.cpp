@@ -28,11 +28,13 @@ private slots:
         QCOMPARE(RoundHalfEven(value), rounded);
     }
 
-    void roundToInt16HoldsTheRange()
+    void roundToInt32HoldsTheRange()
     {
-        QCOMPARE(RoundToInt16(40000.2), qint16(32767));
-        QCOMPARE(RoundToInt16(-99999), qint16(-32768));
-        QCOMPARE(RoundToInt16(32766.5), qint16(32766));
+        QCOMPARE(RoundToInt32(40000.2), 40000);
+        QCOMPARE(RoundToInt32(-99999), -99999);
+        QCOMPARE(RoundToInt32(32766.5), 32766);
+        QCOMPARE(RoundToInt32(1e12), 2147483647);
+        QCOMPARE(RoundToInt32(-1e12), -2147483647 - 1);
     }
 
     void tipOffsets_data()
@@ -99,9 +101,9 @@ private slots:
         QFETCH(int, zoom);
         QFETCH(int, scroll);
         QFETCH(double, place);
-        QCOMPARE(ScreenPlace(qint16(stored), anchor, zoom, scroll), place);
+        QCOMPARE(ScreenPlace(stored, anchor, zoom, scroll), place);
         // The picture's edge is at minus the scroll value.
-        QCOMPARE(StoredPlace(place, -scroll, anchor, zoom), std::optional<qint16>(qint16(stored)));
+        QCOMPARE(StoredPlace(place, -scroll, anchor, zoom), std::optional<qint32>(stored));
     }
 
     void storedPlaceRoundsHalfToEven_data()
@@ -127,19 +129,23 @@ private slots:
         QFETCH(double, place);
         QFETCH(int, zoom);
         QFETCH(int, stored);
-        QCOMPARE(StoredPlace(place, 0, 250, zoom), std::optional<qint16>(qint16(stored)));
+        QCOMPARE(StoredPlace(place, 0, 250, zoom), std::optional<qint32>(stored));
     }
 
     void storedPlaceEdges()
     {
-        // Beyond 16 bits: held at the end of the range.
-        QCOMPARE(StoredPlace(50000, 0, 0, 0), std::optional<qint16>(32767));
-        QCOMPARE(StoredPlace(-50000, 0, 0, 0), std::optional<qint16>(-32768));
-        QCOMPARE(StoredPlace(1e12, 0, 0, 3), std::optional<qint16>(32767));
+        // Beyond 16 bits, a phone photo's places are kept whole: the tip of
+        // an arrow at (2500 px, 2900 px) of a photo at zoom 5 is at picture
+        // point 56250 twips; (562500 - 5 x 480) / 15 = 37340.
+        QCOMPARE(StoredPlace(50000, 0, 0, 0), std::optional<qint32>(50000));
+        QCOMPARE(StoredPlace(-50000, 0, 0, 0), std::optional<qint32>(-50000));
+        QCOMPARE(StoredPlace(56250, 0, 480, 5), std::optional<qint32>(37340));
+        // Past 32 bits (no picture is that large) they are held at the end.
+        QCOMPARE(StoredPlace(1e12, 0, 0, 3), std::optional<qint32>(2147483647));
         // At ten steps out the picture has no size: there is no stored place.
         QVERIFY(!StoredPlace(100, 0, 240, -10));
         // A place between tenths still rounds correctly.
-        QCOMPARE(StoredPlace(100.04, 0, 0, 0), std::optional<qint16>(100));
+        QCOMPARE(StoredPlace(100.04, 0, 0, 0), std::optional<qint32>(100));
     }
 
     void dropCorners_data()
@@ -238,7 +244,8 @@ private slots:
         QTest::newRow("small change half to even") << 9650.0 << 9650 << 96;
         QTest::newRow("max half to even") << 1234.5 << 1234 << 12;
         QTest::newRow("exactly 32767") << 32767.0 << 32767 << 328;
-        QTest::newRow("wider than a bar") << 40000.0 << 32767 << 328;
+        QTest::newRow("a photo, whole") << 60000.0 << 60000 << 600;
+        QTest::newRow("a photo at three times") << 180000.0 << 180000 << 1800;
         QTest::newRow("no picture") << 0.0 << 0 << 0;
     }
     void scrollRanges()
@@ -246,7 +253,66 @@ private slots:
         QFETCH(double, extent);
         QFETCH(int, max);
         QFETCH(int, small);
-        QCOMPARE(ScrollRange(extent, 8655), (BarRange{qint16(max), -8655, qint16(small)}));
+        QCOMPARE(ScrollRange(extent, 8655), (BarRange{max, -8655, small}));
+    }
+
+    // Fit Picture in the Large viewport, 8655 x 6255 twips.
+    void fitZoomSteps_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<int>("zoom");  // -99: no step
+        QTest::newRow("a 4000 x 3000 photo") << 60000.0 << 45000.0 << -9;
+        QTest::newRow("640 x 480: the height decides") << 9600.0 << 7200.0 << -2;
+        QTest::newRow("exactly the viewport") << 8655.0 << 6255.0 << 0;
+        QTest::newRow("small: up to three times") << 600.0 << 450.0 << 20;
+        QTest::newRow("a panorama: the width decides") << 30000.0 << 3000.0 << -8;
+        QTest::newRow("too large even at a tenth") << 200000.0 << 150000.0 << -9;
+        QTest::newRow("tall and thin: never narrower than 15 twips") << 100.0 << 100000.0 << -8;
+        QTest::newRow("no picture") << 0.0 << 0.0 << -99;
+    }
+    void fitZoomSteps()
+    {
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QFETCH(int, zoom);
+        QCOMPARE(FitZoomBuffer(width, height, 8655, 6255).value_or(-99), zoom);
+    }
+
+    // The bar's value after a zoom step the user made, for a viewport 8000 wide.
+    void valueAfterZoomStep_data()
+    {
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<int>("sign");
+        QTest::addColumn<double>("before");
+        QTest::addColumn<double>("after");
+        QTest::addColumn<qint64>("expected");
+        // Centre point 20000 + 4000 = 24000 of 60000 is 26400 of 66000.
+        QTest::newRow("large: zoom keeps the centre") << qint64(20000) << 1 << 60000.0 << 66000.0
+                                                      << qint64(22400);
+        QTest::newRow("large: un-zoom keeps the centre") << qint64(20000) << -1 << 60000.0
+                                                         << 54000.0 << qint64(17600);
+        QTest::newRow("large at its left edge: no grey at the left")
+            << qint64(0) << -1 << 60000.0 << 54000.0 << qint64(0);
+        QTest::newRow("large at its right edge: no grey at the right")
+            << qint64(52000) << -1 << 60000.0 << 54000.0 << qint64(46000);
+        QTest::newRow("small: zoom moves two small changes")
+            << qint64(0) << 1 << 4800.0 << 5280.0 << qint64(96);
+        QTest::newRow("small: un-zoom moves two small changes")
+            << qint64(0) << -1 << 4800.0 << 4320.0 << qint64(-96);
+        QTest::newRow("small: un-zoom stops at the far edge")
+            << qint64(-3650) << -1 << 4800.0 << 4320.0 << qint64(-3680);
+        QTest::newRow("large becoming small: whole in view")
+            << qint64(200) << -1 << 9000.0 << 6000.0 << qint64(0);
+    }
+    void valueAfterZoomStep()
+    {
+        QFETCH(qint64, value);
+        QFETCH(int, sign);
+        QFETCH(double, before);
+        QFETCH(double, after);
+        QFETCH(qint64, expected);
+        QCOMPARE(ValueAfterZoomStep(value, 48, sign, before, after, 8000), expected);
     }
 };
 

@@ -23,6 +23,23 @@ Scene MarkedScene(const CanvasFixture& f)
     return s;
 }
 
+// A picture smaller than the viewport at zoom 0 and 1: 320 x 240 pixels,
+// 4800 x 3600 twips.
+Scene SmallPictureScene(const CanvasFixture& f)
+{
+    const QString path = f.Folder.File(QStringLiteral("pictures/small.bmp"));
+    QImage picture(320, 240, QImage::Format_RGB32);
+    picture.fill(QColor(200, 120, 40));
+    picture.save(path, "BMP");
+    Scene s = f.PictureScene();
+    s.PicName = path;
+    s.HorizMax = 4800;
+    s.HorizChange = 48;
+    s.VertMax = 3600;
+    s.VertChange = 36;
+    return s;
+}
+
 QList<QRectF> Places(frmMain& w)
 {
     QList<QRectF> all{w.TwipsOf(w.Image1)};
@@ -161,57 +178,64 @@ private slots:
         QVERIFY(!w.Picture2->isHidden());
     }
 
+    // A picture smaller than the viewport: the view moves two small changes.
     void interactiveZoomMovesTheViewTwoSmallChanges()
     {
         CanvasFixture f;
-        frmMain& w = f.Show(MarkedScene(f));
+        Scene s = SmallPictureScene(f);
+        AddArrowTo(s, {.Left = 1000, .Top = 400});
+        frmMain& w = f.Show(s);
         w.cmdZoom->click();
-        // Ranges from the picture before the step: small change 96.
-        QCOMPARE(w.hsbMovePicHoriz->value(), 192);
+        // Ranges from the picture before the step: small change 48.
+        QCOMPARE(w.hsbMovePicHoriz->value(), 96);
         // The horizontal change already gave the vertical bar the small change of
-        // the grown picture: 7920 / 100 -> 79.
-        QCOMPARE(w.hsbMovePicVert->value(), 158);
-        QCOMPARE(f.Current().HorizValue, 192);
-        QCOMPARE(f.Current().VertValue, qint16(158));
-        QCOMPARE(w.TwipsOf(w.Image1).topLeft(), QPointF(-192, -158));
+        // the grown picture: 3960 / 100 -> 40.
+        QCOMPARE(w.hsbMovePicVert->value(), 80);
+        QCOMPARE(f.Current().HorizValue, 96);
+        QCOMPARE(f.Current().VertValue, 80);
+        QCOMPARE(w.TwipsOf(w.Image1).topLeft(), QPointF(-96, -80));
         // Placed by the model at zoom 1 after the scroll it caused.
-        QCOMPARE(f.PlaceOf(w.imgArrow[1]), QPointF(1000 + 148 - 192, 400 + 64 - 158));
+        QCOMPARE(f.PlaceOf(w.imgArrow[1]), QPointF(1000 + 148 - 96, 400 + 64 - 80));
         w.cmdUnZoom->click();
         QCOMPARE(f.Current().ZoomBuffer, qint16(0));
-        QVERIFY(w.hsbMovePicHoriz->value() < 192);
+        QVERIFY(w.hsbMovePicHoriz->value() < 96);
         QCOMPARE(f.PlaceOf(w.imgArrow[1]),
                  QPointF(1000 - w.hsbMovePicHoriz->value(), 400 - w.hsbMovePicVert->value()));
+    }
+
+    // Un-zoom moves a small picture left and up by two small changes, but
+    // never leaves it partly out of the viewport.
+    void unZoomLeavesTheSmallPictureWholeInView()
+    {
+        CanvasFixture f;
+        Scene s = SmallPictureScene(f);
+        s.HorizValue = -5000;  // the right edge at 9800, past the 8655 viewport
+        s.Image1Left = 5000;
+        frmMain& w = f.Show(s);
+        w.cmdUnZoom->click();
+        // 4320 wide after the step: its right edge stops at the viewport's.
+        QCOMPARE(w.hsbMovePicHoriz->value(), 4320 - 8655);
+        QCOMPARE(w.TwipsOf(w.Image1).right(), 8655.0);
+        // The vertical bar moved two small changes of the shrunk picture, which
+        // the horizontal change gave it: 3240 / 100 -> 32.
+        QCOMPARE(w.hsbMovePicVert->value(), -64);
+        QCOMPARE(f.Current().HorizValue, w.hsbMovePicHoriz->value());
     }
 
     void zoomAtTheBarsEndKeepsTheirValues()
     {
         CanvasFixture f;
-        Scene s = f.PictureScene();
-        s.HorizValue = 9600;
-        s.VertValue = 7200;
-        s.Image1Left = -9600;
-        s.Image1Top = -7200;
+        Scene s = SmallPictureScene(f);
+        s.HorizValue = 4800;
+        s.VertValue = 3600;
+        s.Image1Left = -4800;
+        s.Image1Top = -3600;
         frmMain& w = f.Show(s);
         w.cmdZoom->click();
         QCOMPARE(f.Current().ZoomBuffer, qint16(1));
-        QCOMPARE(w.hsbMovePicHoriz->value(), 9600);
-        QCOMPARE(w.hsbMovePicVert->value(), 7200);
-        QCOMPARE(w.hsbMovePicHoriz->maximum(), 9600);  // computed before the step
-    }
-
-    void widePicturesScrollOnlyTo32767()
-    {
-        CanvasFixture f;
-        frmMain& w = f.Show(f.PictureScene());
-        w.SetTwips(w.Image1, std::nullopt, std::nullopt, 40000, 500);
-        w.Canvas->SetScrollRanges();
-        QCOMPARE(w.hsbMovePicHoriz->maximum(), 32767);
-        QCOMPARE(w.hsbMovePicHoriz->singleStep(), 328);
-        QCOMPARE(w.hsbMovePicHoriz->minimum(), -8655);
-        QCOMPARE(w.hsbMovePicVert->maximum(), 500);
-        QCOMPARE(w.hsbMovePicVert->singleStep(), 5);
-        QCOMPARE(f.Current().HorizMax, qint16(32767));
-        QCOMPARE(f.Current().VertChange, qint16(5));
+        QCOMPARE(w.hsbMovePicHoriz->value(), 4800);
+        QCOMPARE(w.hsbMovePicVert->value(), 3600);
+        QCOMPARE(w.hsbMovePicHoriz->maximum(), 4800);  // computed before the step
     }
 
     void swallowedChangesLeaveEverythingAlone()

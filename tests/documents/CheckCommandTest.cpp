@@ -86,6 +86,11 @@ private slots:
               {SceneWith(QStringLiteral("Panel"), QStringLiteral("C:\\tutor\\panel.jpg"))});
         Folder.Write(QStringLiteral("broken.zvq"), "*SceneName\r\n0)One\r\n*ZoomBuffer\r\n0)x\r\n");
         Folder.Write(QStringLiteral("empty.zvq"), "");
+        // An arrow on a phone photo 4000 pixels wide: past 16 bits of twips.
+        Scene photo = SceneWith(QStringLiteral("Photo"), picture);
+        photo.ResetArrowArrays(1);
+        photo.ArrowStartLeftArray[1] = 37500;
+        Write(QStringLiteral("photo.zvq"), {photo});
     }
 
     void reportsEachFile_data()
@@ -130,6 +135,11 @@ private slots:
             << QStringList{"missing.zvq", "good.zvq"}
             << "missing.zvq: ok: 3 scenes\ngood.zvq: ok: 3 scenes\n"
             << missingWarnings << 1;
+        QTest::newRow("values beyond 16 bits")
+            << QStringList{"photo.zvq", "good.zvq"}
+            << "photo.zvq: ok: 1 scenes\ngood.zvq: ok: 3 scenes\n"
+            << "photo.zvq: warning: values beyond 16 bits: older programs cannot open this file\n"
+            << 1;
         QTest::newRow("no file named") << QStringList{} << ""
                                        << "usage: quorvane --check FILE...\n"
                                        << 2;

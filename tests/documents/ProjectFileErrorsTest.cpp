@@ -55,9 +55,11 @@ private slots:
         row("16-bit value not a number",
             {"*LargestArraySize", "0)1", "*ArrowStartLeftArray", "0)0", "1)12a"},
             "line 22: value of *ArrowStartLeftArray is not a number");
-        row("16-bit value too large", {"*VertMax", "0)32768"},
+        row("16-bit value too large", {"*ZoomBuffer", "1)32768"},
+            "line 19: value of *ZoomBuffer is out of range");
+        row("place past 32 bits", {"*VertMax", "0)2147483648"},
             "line 19: value of *VertMax is out of range");
-        row("16-bit value too small", {"*Image1Top", "0)-32769"},
+        row("place below 32 bits", {"*Image1Top", "0)-2147483649"},
             "line 19: value of *Image1Top is out of range");
         row("32-bit value too large", {"*HorizValue", "0)2147483648"},
             "line 19: value of *HorizValue is out of range");
@@ -89,9 +91,12 @@ private slots:
         row("element index of seven digits with a sign",
             {"*LargestArraySize", "0)2", "*ArrowVisible", "-1000000)1"},
             "line 21: index of *ArrowVisible is out of range");
-        row("16-bit value of six digits",
-            {"*LargestArraySize", "0)1", "*ArrowStartTopArray", "1)100000"},
+        row("arrow place of eleven digits",
+            {"*LargestArraySize", "0)1", "*ArrowStartTopArray", "1)10000000000"},
             "line 21: value of *ArrowStartTopArray is out of range");
+        row("tag place past 32 bits",
+            {"*LargestTagArraySize", "0)1", "*lblTagStartLeft", "1)-2147483649"},
+            "line 21: value of *lblTagStartLeft is out of range");
         row("16-bit value of a sign alone",
             {"*LargestArraySize", "0)1", "*ArrowStartTopArray", "1)-"},
             "line 21: value of *ArrowStartTopArray is not a number");

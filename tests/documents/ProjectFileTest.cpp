@@ -157,6 +157,8 @@ private:
 
     int Below(int n) { return int(Rng.bounded(n)); }
     qint16 Short() { return qint16(Rng.bounded(-32768, 32768)); }
+    // Places: mostly within 16 bits, as small pictures give them; some past.
+    qint32 Place() { return Below(4) ? Short() : qint32(Rng.generate()); }
 
     // Any text a value line can carry: no carriage return, but ")", "(", line
     // feeds, "~", and characters inside and outside Windows-1252.
@@ -193,9 +195,10 @@ private:
         s.SceneTextFontBold = Optional(Below(2) ? "True" : "False");
         s.SceneTextFontItalic = Optional(Below(2) ? "True" : "False");
         s.SceneTextFontColor = Optional(QString::number(Rng.bounded(0, 0xFFFFFF)));
-        for (qint16* f : {&s.HorizMax, &s.HorizMin, &s.HorizChange, &s.VertMax, &s.VertMin,
-                          &s.VertValue, &s.VertChange, &s.Image1Left, &s.Image1Top, &s.ZoomBuffer})
-            *f = Short();
+        for (qint32* f : {&s.HorizMax, &s.HorizMin, &s.HorizChange, &s.VertMax, &s.VertMin,
+                          &s.VertValue, &s.VertChange, &s.Image1Left, &s.Image1Top})
+            *f = Place();
+        s.ZoomBuffer = Short();
         s.HorizValue = qint32(Rng.generate());
 
         // Empty groups (bound 0) are common; so are blinking arrows.
@@ -206,14 +209,14 @@ private:
             s.ArrowSizeArray[j] = "125%";
             s.ArrowColorArray[j] = "Blue";
             s.ArrowDirectionArray[j] = "Up";
-            s.ArrowStartTopArray[j] = Short();
-            s.ArrowStartLeftArray[j] = Short();
+            s.ArrowStartTopArray[j] = Place();
+            s.ArrowStartLeftArray[j] = Place();
             s.ArrowBlinkingArray[j] = Below(2) == 0;
         }
         s.ResetTagArrays(Below(3) == 0 ? 0 : Below(8));
         for (int j = 1; j <= s.TagBound(); ++j) {
-            s.lblTagStartLeft[j] = Short();
-            s.lblTagStartTop[j] = Short();
+            s.lblTagStartLeft[j] = Place();
+            s.lblTagStartTop[j] = Place();
             s.TagVisible[j] = Below(4) != 0;
             s.TagVerbage[j] = Text(10);
             s.TagToolTip[j] = Text(10);
@@ -383,6 +386,51 @@ private slots:
         const QByteArray bytes = ProjectFileBytes(table, 1, 15);
         QVERIFY(bytes.contains("*HorizValue\r\n0)" + QByteArray::number(value) + "\r\n"));
         QCOMPARE(ReadProjectFileBytes(bytes, "/p").Scenes[0].HorizValue, value);
+    }
+
+    // Places, sizes and scroll values of a phone photo pass 16 bits: each is
+    // written whole and reads back as written; one within 16 bits is written
+    // as it always was.
+    void placesRoundTripWhole_data()
+    {
+        QTest::addColumn<qint32>("value");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("zero") << 0 << QByteArray("0");
+        QTest::newRow("largest 16-bit") << 32767 << QByteArray("32767");
+        QTest::newRow("just past 16 bits") << 32768 << QByteArray("32768");
+        QTest::newRow("a photo's width") << 60000 << QByteArray("60000");
+        QTest::newRow("not placed") << -1 << QByteArray("-1");
+        QTest::newRow("far left of the picture") << -40000 << QByteArray("-40000");
+        QTest::newRow("largest 32-bit") << 2147483647 << QByteArray("2147483647");
+    }
+
+    void placesRoundTripWhole()
+    {
+        QFETCH(qint32, value);
+        QFETCH(QByteArray, written);
+        Scene s;
+        s.ResetArrowArrays(1);
+        s.ResetTagArrays(1);
+        s.ArrowStartLeftArray[1] = s.ArrowStartTopArray[1] = value;
+        s.lblTagStartLeft[1] = s.lblTagStartTop[1] = value;
+        s.HorizMax = s.HorizMin = s.HorizChange = s.HorizValue = value;
+        s.VertMax = s.VertMin = s.VertChange = s.VertValue = value;
+        s.Image1Left = s.Image1Top = value;
+        const QByteArray bytes = ProjectFileBytes(SceneTable{s}, 1, 15);
+        for (const char* key : {"*ArrowStartTopArray\r\n0)0\r\n1)", "*ArrowStartLeftArray\r\n0)0\r\n1)",
+                                "*lblTagStartLeft\r\n0)0\r\n1)", "*lblTagStartTop\r\n0)0\r\n1)",
+                                "*VertMax\r\n0)", "*HorizMin\r\n0)", "*Image1Top\r\n0)"})
+            QVERIFY2(bytes.contains(key + written + "\r\n"), key);
+        const ReadResult read = ReadProjectFileBytes(bytes, "/p");
+        QVERIFY(read.Ok());
+        const Scene& r = read.Scenes[0];
+        for (const QList<qint32>& list :
+             {r.ArrowStartLeftArray, r.ArrowStartTopArray, r.lblTagStartLeft, r.lblTagStartTop})
+            QCOMPARE(list, (QList<qint32>{0, value}));
+        for (qint32 field : {r.HorizMax, r.HorizMin, r.HorizChange, r.HorizValue, r.VertMax,
+                             r.VertMin, r.VertChange, r.VertValue, r.Image1Left, r.Image1Top})
+            QCOMPARE(field, value);
+        QCOMPARE(r.HoldsWideValues(), value < -32768 || value > 32767);
     }
 
     void sceneTextLineBreakStaysInOneValueLine()
@@ -723,10 +771,10 @@ private slots:
                    indexText + ')' + valueText, "*VertMax", "0)" + valueText}),
             "/p");
         QVERIFY2(read.Ok(), qPrintable(read.Error ? read.Error->Message() : QString()));
-        QList<qint16> expected(4, 0);
-        expected[index] = qint16(value);
+        QList<qint32> expected(4, 0);
+        expected[index] = value;
         QCOMPARE(read.Scenes[0].ArrowStartTopArray, expected);
-        QCOMPARE(read.Scenes[0].VertMax, qint16(value));
+        QCOMPARE(read.Scenes[0].VertMax, value);
     }
 
     void nonAsciiTextSurvivesBothEncodings_data()

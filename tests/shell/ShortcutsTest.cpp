@@ -27,6 +27,7 @@ QAction* Item(frmMain& w, const QString& name)
         {"mnuExit", w.mnuExit},
         {"mnuShowHelp", w.mnuShowHelp},
         {"mnuSearchScenes", w.mnuSearchScenes},
+        {"mnuFitPicture", w.mnuFitPicture},
         {"mnuSearchSceneInformation", w.mnuSearchSceneInformation},
         {"mnuZoomScene", w.mnuZoomScene},
         {"mnuUnZoomScene", w.mnuUnZoomScene},
@@ -115,6 +116,8 @@ private slots:
                                     << "Ctrl++";
         QTest::newRow("UnZoom Scene") << "mnuUnZoomScene"
                                       << "Ctrl+-";
+        QTest::newRow("Fit Picture") << "mnuFitPicture"
+                                     << "Ctrl+0";
         QTest::newRow("Undo, as it was")
             << "mnuUndo" << QKeySequence(QKeySequence::Undo).toString();
         QTest::newRow("Redo, as it was") << "mnuRedo"
