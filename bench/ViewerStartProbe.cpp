@@ -2,8 +2,9 @@
 // the clock runs from the exec, and watches the X server for the program's
 // window being mapped and the program folder for busy.txt.
 //
-//   viewer_start_probe fixture DIR
-//       writes DIR/picture.jpg (1024 x 768), DIR/plant.zvq (one scene on it)
+//   viewer_start_probe fixture DIR [--photo]
+//       writes DIR/picture.jpg (1024 x 768; with --photo a 4000 x 3000 photo
+//       at quality 90), DIR/plant.zvq (one scene on it)
 //       and DIR/accents.zvq (the same scene with a scene text of 65,534
 //       combining accents, which takes the window seconds to lay out)
 //   viewer_start_probe start [--busy FILE] -- PROGRAM ARGS...
@@ -35,6 +36,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include "PhotoFiles.h"
 #include "documents/ProjectFile.h"
 
 using namespace quorvane;
@@ -60,23 +62,26 @@ std::string FolderOf(const std::string& path)
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
-int Fixture(const char* dir)
+int Fixture(const char* dir, bool photo)
 {
     // A picture with detail, so that decoding it costs what a photograph costs.
     QImage picture(1024, 768, QImage::Format_RGB32);
+    if (photo)
+        picture = bench::PhotoImage(QSize(4000, 3000), 7);
     QPainter p(&picture);
     QLinearGradient g(0, 0, 1024, 768);
     g.setColorAt(0, QColor(30, 60, 90));
     g.setColorAt(1, QColor(200, 180, 120));
-    p.fillRect(picture.rect(), g);
-    for (int i = 0; i < 400; ++i) {
+    if (!photo)
+        p.fillRect(picture.rect(), g);
+    for (int i = 0; i < 400 && !photo; ++i) {
         p.setPen(QColor::fromHsv((i * 37) % 360, 200, 230));
         p.drawEllipse(QPoint((i * 97) % 1024, (i * 53) % 768), 5 + i % 40, 3 + i % 25);
     }
     p.end();
     const QString folder = QString::fromLocal8Bit(dir);
     const QString jpeg = folder + QStringLiteral("/picture.jpg");
-    if (!picture.save(jpeg, "JPG", 85))
+    if (!picture.save(jpeg, "JPG", photo ? 90 : 85))
         return 1;
     SceneTable table{Scene{}};
     table[0].SceneName = QStringLiteral("Line 1");
@@ -215,7 +220,7 @@ int Abort(const std::string& folder, bool atOnce, char** argv)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: viewer_start_probe fixture DIR\n"
+    std::fprintf(stderr, "usage: viewer_start_probe fixture DIR [--photo]\n"
                          "       viewer_start_probe start [--busy FILE] -- PROGRAM ARGS...\n"
                          "       viewer_start_probe abort [--at-once] FOLDER -- PROGRAM ARGS...\n");
     return 2;
@@ -227,7 +232,7 @@ int main(int argc, char* argv[])
 {
     if (argc >= 3 && std::strcmp(argv[1], "fixture") == 0) {
         QCoreApplication app(argc, argv);
-        return Fixture(argv[2]);
+        return Fixture(argv[2], argc >= 4 && std::strcmp(argv[3], "--photo") == 0);
     }
     int dash = 0;
     for (int i = 1; i < argc; ++i)

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "canvas/PictureCache.h"
 #include "canvas/PictureFiles.h"
 #include "model/AppState.h"
 #include "platform/Platform.h"
@@ -144,10 +145,25 @@ bool CanvasController::SetArrowIcon(int i, const QString& fileName)
 
 bool CanvasController::SetCanvasPicture(const QString& path)
 {
-    const auto image = ReadAhead ? ReadAhead->Read(path) : ReadPictureFile(path);
-    if (!image)
+    // A viewer's first pictures are decoded already; any other is decoded
+    // as it is painted, at the size it is painted.
+    if (ReadAhead) {
+        const auto image = ReadAhead->Read(path);
+        if (!image)
+            return false;
+        if (image->isNull())
+            Image1->Clear();
+        else
+            Image1->ShowImage(path, *image);
+        return true;
+    }
+    const auto natural = PictureCache::Shared().NaturalSize(path);
+    if (!natural)
         return false;
-    Image1->setPixmap(image->isNull() ? QPixmap() : QPixmap::fromImage(*image));
+    if (natural->isEmpty())
+        Image1->Clear();
+    else
+        Image1->ShowFile(path, *natural);
     return true;
 }
 
@@ -183,7 +199,7 @@ void CanvasController::ClearCanvas()
         s.SceneName = txtSceneSave->toPlainText();
         s.PicName.clear();
     }
-    Image1->setPixmap(QPixmap());
+    Image1->Clear();
 
     // Not swallowed: a value that really changes runs the change handler,
     // against the new record.

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "canvas/ArrowLooks.h"
+#include "canvas/CanvasPicture.h"
 #include "model/Scene.h"
 #include "scenes/EditPanelRequest.h"
 
@@ -41,8 +42,8 @@ public:
     // stay the window's (element 0 is each hidden template); the controller
     // loads and unloads the elements in them.
     struct Widgets {
-        QFrame& Viewport;  // Picture2
-        QLabel& Picture;   // Image1
+        QFrame& Viewport;        // Picture2
+        CanvasPicture& Picture;  // Image1
         QVector<QLabel*>& Arrows;
         QVector<QLabel*>& Tags;
         QScrollBar& Horizontal;
@@ -174,7 +175,7 @@ public:
     bool Replaying() const { return Replay; }
 
     // ---- what the mouse and wheel filters use -----------------------------------
-    QLabel& PictureLabel() const { return *Image1; }
+    CanvasPicture& PictureLabel() const { return *Image1; }
     QFrame& Viewport() const { return *Picture2; }
     const QVector<QLabel*>& ArrowElements() const { return imgArrow; }
     const QVector<QLabel*>& TagElements() const { return lblTag; }
@@ -193,6 +194,9 @@ private:
     void ReplaySceneZoom();
     void MissingPicture();
     void TakeNaturalPictureSize();
+    // The pictures of the scenes before and after the shown one are read on
+    // a worker while the user looks at this one.
+    void ReadNeighboursAhead();
 
     // ---- elements and pictures ------------------------------------------------------
     QLabel* LoadArrowElement();
@@ -223,7 +227,7 @@ private:
     Platform& Plat;
     UndoTransactions& Transactions;
     QFrame* const Picture2;
-    QLabel* const Image1;
+    CanvasPicture* const Image1;
     QVector<QLabel*>& imgArrow;
     QVector<QLabel*>& lblTag;
     QScrollBar* const hsbMovePicHoriz;

@@ -9,6 +9,7 @@
 
 #include "canvas/CanvasController.h"
 #include "canvas/CanvasCoordinates.h"
+#include "canvas/PictureCache.h"
 #include "canvas/PictureFiles.h"
 #include "canvas/ZoomSteps.h"
 #include "documents/Paths.h"
@@ -31,7 +32,7 @@ void SetBarValue(QScrollBar* bar, qint64 value)
 
 void CanvasController::TakeNaturalPictureSize()
 {
-    const QSize px = Image1->pixmap().size();
+    const QSize px = Image1->NaturalSize();
     SetTwips(Image1, std::nullopt, std::nullopt, double(px.width()) * PixelTwips(),
              double(px.height()) * PixelTwips());
     Session.PictureWidth = float(TwipsOf(Image1).width());
@@ -102,8 +103,35 @@ void CanvasController::ShowScene()
     if (!Session.ClosingFile && !Session.SwitchingTabs)
         Picture2->show();
     Hook.FocusSceneList();
-    if (!Session.ClosingFile)
+    if (!Session.ClosingFile) {
+        // The shown picture first, at its final size; the worker reads the
+        // neighbours after it, not beside it.
+        Image1->ShownImage();
         Plat.SetBusyPointer(false);
+        ReadNeighboursAhead();
+    }
+}
+
+void CanvasController::ReadNeighboursAhead()
+{
+    // Not while a viewer starts: its first pictures have a thread of their own.
+    if (ReadAhead)
+        return;
+    QList<PictureCache::Wish> wishes;
+    for (const int step : {+1, -1}) {
+        const int i = Session.CurrentSceneIndex + step;
+        if (i < 0 || i >= Session.CurrentScenes.size())
+            continue;
+        const Scene& s = Session.CurrentScenes.at(i);
+        const QString path =
+            ScenePicturePath(Plat.ProgramFolder(), Session.ActiveFileName, s.PicName);
+        if (path.isEmpty())
+            continue;
+        const int zoom = qBound(MinZoomBuffer, int(s.ZoomBuffer), MaxZoomBuffer);
+        // Zoomed, the scene's picture is stretched to its zoomed size.
+        wishes.append({path, (1.0 + zoom / 10.0) * Image1->devicePixelRatioF()});
+    }
+    PictureCache::Shared().ReadAhead(wishes);
 }
 
 bool CanvasController::ShowScenePicture()

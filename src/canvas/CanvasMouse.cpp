@@ -85,9 +85,6 @@ private:
     bool PictureEvent(QEvent* event)
     {
         switch (event->type()) {
-        case QEvent::Paint:
-            PaintPicture(static_cast<QPaintEvent*>(event));
-            return true;
         case QEvent::MouseButtonPress:
             C.PicturePressed(static_cast<QMouseEvent*>(event)->button());
             return true;
@@ -115,24 +112,6 @@ private:
         default:
             return false;
         }
-    }
-
-    void PaintPicture(QPaintEvent* event)
-    {
-        // Only the part in view is scaled, so a large picture zoomed in never
-        // needs a full-size copy.
-        QLabel& label = C.PictureLabel();
-        const QPixmap picture = label.pixmap();
-        if (picture.isNull() || label.width() <= 0 || label.height() <= 0)
-            return;
-        const QRectF target = event->rect();
-        const double sx = double(picture.width()) / label.width();
-        const double sy = double(picture.height()) / label.height();
-        const QRectF source(target.x() * sx, target.y() * sy, target.width() * sx,
-                            target.height() * sy);
-        QPainter painter(&label);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(target, picture, source);
     }
 };
 

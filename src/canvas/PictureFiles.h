@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -17,6 +19,16 @@ constexpr qint64 MaxPictureBytes = 256LL * 1024 * 1024;
 std::optional<QImage> ReadPictureFile(const QString& path);
 // The same for a picture's bytes.
 std::optional<QImage> ReadPictureBytes(QByteArray bytes);
+
+// The size ReadPictureFile(path) would give, from the picture's header
+// without decoding it; nothing where ReadPictureFile gives nothing, an empty
+// size for an empty path.
+std::optional<QSize> ReadPictureSize(const QString& path);
+// The picture decoded at `size` (its own size or less: the decoder scales as
+// it reads), and of that only the part `clip` (in the coordinates of the
+// picture at `size`) when it is valid. Nothing where ReadPictureFile gives
+// nothing; an empty path gives an empty picture.
+std::optional<QImage> ReadPictureFile(const QString& path, QSize size, QRect clip = {});
 
 // The open dialogs' filter: every kind of file ReadPictureFile accepts.
 extern const QString PictureFileFilter;

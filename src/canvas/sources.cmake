@@ -9,6 +9,8 @@ list(APPEND MODEL_SOURCES
 )
 list(APPEND APP_SOURCES
   src/canvas/PictureFiles.cpp
+  src/canvas/PictureCache.cpp
+  src/canvas/CanvasPicture.cpp
   src/canvas/CanvasController.cpp
   src/canvas/CanvasDisplay.cpp
   src/canvas/CanvasMarks.cpp

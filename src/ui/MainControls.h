@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QVector>
 
+#include "canvas/CanvasPicture.h"
+
 // Every control of the main window, named as documented. The window builds
 // them and lays them out with the twips tables (frmMainControls.cpp); each
 // controller is handed the ones it drives.
@@ -146,7 +148,7 @@ struct MainControls {
 
     // ---- ui: canvas -----------------------------------------------------------
     QFrame* Picture2 = nullptr;
-    QLabel* Image1 = nullptr;
+    quorvane::CanvasPicture* Image1 = nullptr;
     QVector<QLabel*> imgArrow;  // element 0 is the hidden template
     QVector<QLabel*> lblTag;    // element 0 is the hidden template
     QScrollBar* hsbMovePicHoriz = nullptr;

@@ -128,7 +128,7 @@ void frmMain::CreateControls()
     grey.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
     Picture2->setPalette(grey);
 
-    Image1 = new QLabel(Picture2);
+    Image1 = new quorvane::CanvasPicture(Picture2);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);
     SetTwips(Image1, 0, 0, 0, 0);

@@ -35,7 +35,7 @@ struct BareCanvas {
     UndoTransactions Transactions{[] {}, [this](const QString& name) { Steps << name; }};
 
     QFrame Viewport;
-    QLabel* Picture = new QLabel(&Viewport);
+    CanvasPicture* Picture = new CanvasPicture(&Viewport);
     QVector<QLabel*> Arrows{new QLabel(&Viewport)};
     QVector<QLabel*> Tags{new QLabel(&Viewport)};
     QScrollBar Horizontal{Qt::Horizontal};

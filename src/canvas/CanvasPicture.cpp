@@ -1,0 +1,105 @@
+#include "canvas/CanvasPicture.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "canvas/PictureCache.h"
+
+namespace quorvane {
+
+CanvasPicture::CanvasPicture(QWidget* parent) : QLabel(parent) {}
+
+void CanvasPicture::ShowFile(const QString& path, QSize natural)
+{
+    if (path != Path)
+        Decoded = QImage();
+    Path = path;
+    Natural = natural;
+    Whole = QImage();
+    update();
+}
+
+void CanvasPicture::ShowImage(const QString& path, const QImage& image)
+{
+    PictureCache::Shared().Keep(path, image);
+    Path = path;
+    Natural = image.size();
+    Decoded = image;
+    Whole = QImage();
+    update();
+}
+
+void CanvasPicture::Clear()
+{
+    Path.clear();
+    Natural = QSize(0, 0);
+    Decoded = QImage();
+    Whole = QImage();
+    update();
+}
+
+QSize CanvasPicture::WantedSize() const
+{
+    return DecodeSize(Natural, QSizeF(size()) * devicePixelRatioF());
+}
+
+QImage CanvasPicture::ShownImage()
+{
+    if (!Whole.isNull())
+        return Whole;
+    const QSize wanted = WantedSize();
+    if (wanted.isEmpty() || Decoded.size() == wanted)
+        return Decoded;
+    // A file that can no longer be read leaves the last decode showing, as a
+    // picture once loaded stays in its element.
+    if (const auto image = PictureCache::Shared().Read(Path, wanted); image && !image->isNull())
+        Decoded = *image;
+    return Decoded;
+}
+
+QPixmap CanvasPicture::pixmap() const
+{
+    if (!Whole.isNull())
+        return QPixmap::fromImage(Whole);
+    if (!HasPicture())
+        return QPixmap();
+    if (Decoded.size() == Natural)
+        return QPixmap::fromImage(Decoded);
+    const auto image = PictureCache::Shared().Read(Path, Natural);
+    return image ? QPixmap::fromImage(*image) : QPixmap();
+}
+
+void CanvasPicture::setPixmap(const QPixmap& picture)
+{
+    Clear();
+    if (picture.isNull())
+        return;
+    Whole = picture.toImage();
+    Natural = Whole.size();
+}
+
+void CanvasPicture::paintEvent(QPaintEvent* event)
+{
+    if (!HasPicture())
+        return;
+    const QImage image = ShownImage();
+    if (image.isNull())
+        return;
+    const QRectF target = rect();
+    const QRectF exposed = target.intersected(QRectF(event->rect()));
+    if (exposed.isEmpty() || target.isEmpty())
+        return;
+    const double sx = image.width() / target.width();
+    const double sy = image.height() / target.height();
+    const QRectF source((exposed.left() - target.left()) * sx, (exposed.top() - target.top()) * sy,
+                        exposed.width() * sx, exposed.height() * sy);
+    QPainter painter(this);
+    // Decoded at the shown size, the picture is copied pixel for pixel;
+    // larger than natural, only the exposed part is scaled.
+    const double ratio = devicePixelRatioF();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          qAbs(sx - ratio) > 1e-6 || qAbs(sy - ratio) > 1e-6);
+    painter.drawImage(exposed, image, source);
+}
+
+}  // namespace quorvane
