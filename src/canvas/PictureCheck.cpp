@@ -80,6 +80,21 @@ bool IconComplete(const QByteArray& b)
 
 }  // namespace
 
+const char* PictureFormatName(PictureKind kind)
+{
+    switch (kind) {
+    case PictureKind::Bitmap:
+        return "bmp";
+    case PictureKind::Jpeg:
+        return "jpeg";
+    case PictureKind::Png:
+        return "png";
+    case PictureKind::Icon:
+        return "ico";
+    }
+    return "";
+}
+
 std::optional<PictureKind> PictureKindOf(const QByteArray& b)
 {
     if (b.startsWith("BM"))

@@ -8,6 +8,9 @@ namespace quorvane {
 
 enum class PictureKind { Bitmap, Jpeg, Png, Icon };
 
+// The decoder's name of a kind ("bmp", "jpeg", "png", "ico").
+const char* PictureFormatName(PictureKind kind);
+
 // The kind of picture by its first bytes; none for anything else.
 std::optional<PictureKind> PictureKindOf(const QByteArray& bytes);
 

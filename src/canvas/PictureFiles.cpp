@@ -10,25 +10,6 @@
 
 namespace quorvane {
 
-namespace {
-
-const char* FormatName(PictureKind kind)
-{
-    switch (kind) {
-    case PictureKind::Bitmap:
-        return "bmp";
-    case PictureKind::Jpeg:
-        return "jpeg";
-    case PictureKind::Png:
-        return "png";
-    case PictureKind::Icon:
-        return "ico";
-    }
-    return "";
-}
-
-}  // namespace
-
 // The name patterns of the kinds PictureKindOf knows, in the dialog's form.
 const QString PictureFileFilter =
     QStringLiteral("Pictures|*.bmp; *.dib; *.jpg; *.jpeg; *.jpe; *.jfif; *.png; *.ico");
@@ -48,7 +29,7 @@ bool OpenPicture(QByteArray& bytes, QBuffer& buffer, QImageReader& reader, QSize
     buffer.setBuffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     reader.setDevice(&buffer);
-    reader.setFormat(FormatName(*kind));
+    reader.setFormat(PictureFormatName(*kind));
     reader.setAllocationLimit(int(MaxPictureBytes / (1024 * 1024)));
     // The declared size decides before any pixel is decoded.
     size = reader.size();

@@ -9,25 +9,6 @@
 
 namespace quorvane {
 
-namespace {
-
-QByteArray FormatOf(PictureKind kind)
-{
-    switch (kind) {
-    case PictureKind::Bitmap:
-        return "bmp";
-    case PictureKind::Jpeg:
-        return "jpeg";
-    case PictureKind::Png:
-        return "png";
-    case PictureKind::Icon:
-        return "ico";
-    }
-    return {};
-}
-
-}  // namespace
-
 QSize PreviewSize(QSize picture, QSize box)
 {
     if (picture.isEmpty() || box.isEmpty())
@@ -52,7 +33,7 @@ std::optional<QImage> ReadPreviewPicture(const QString& path, QSize box)
 
     QBuffer buffer(&file.Bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, FormatOf(*kind));
+    QImageReader reader(&buffer, PictureFormatName(*kind));
     reader.setAllocationLimit(int(MaxPictureBytes / (1024 * 1024)));
     const QSize natural = reader.size();
     if (natural.isValid()

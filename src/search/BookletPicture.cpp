@@ -14,21 +14,6 @@ namespace quorvane {
 
 namespace {
 
-const char* FormatName(PictureKind kind)
-{
-    switch (kind) {
-    case PictureKind::Bitmap:
-        return "bmp";
-    case PictureKind::Jpeg:
-        return "jpeg";
-    case PictureKind::Png:
-        return "png";
-    case PictureKind::Icon:
-        return "ico";
-    }
-    return "";
-}
-
 // The PDF writer stores a colour picture as a JPEG of this quality; a trial
 // at the same quality tells what a picture will add to the file.
 constexpr int PdfJpegQuality = 94;
@@ -62,7 +47,7 @@ std::optional<BookletPicture> BookletPicture::Read(const QString& path)
         return std::nullopt;
     BookletPicture picture;
     picture.Bytes = std::move(file.Bytes);
-    picture.Format = FormatName(*kind);
+    picture.Format = PictureFormatName(*kind);
     QBuffer buffer(&picture.Bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, picture.Format);
