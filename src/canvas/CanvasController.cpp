@@ -50,6 +50,9 @@ CanvasController::~CanvasController() = default;
 void CanvasController::EndReadAhead()
 {
     ReadAhead.reset();
+    // What the start left out is read now, behind the operator's first look.
+    if (CanvasScene())
+        ReadNeighboursAhead();
 }
 
 Scene* CanvasController::CanvasScene()
@@ -148,13 +151,13 @@ bool CanvasController::SetCanvasPicture(const QString& path)
     // A viewer's first pictures are decoded already; any other is decoded
     // as it is painted, at the size it is painted.
     if (ReadAhead) {
-        const auto image = ReadAhead->Read(path);
-        if (!image)
+        const auto shown = ReadAhead->ReadShown(path);
+        if (!shown)
             return false;
-        if (image->isNull())
+        if (shown->Image.isNull())
             Image1->Clear();
         else
-            Image1->ShowImage(path, *image);
+            Image1->ShowPart(path, shown->Natural, shown->Image, shown->Part);
         return true;
     }
     const auto natural = PictureCache::Shared().NaturalSize(path);

@@ -106,7 +106,7 @@ void CanvasController::ShowScene()
     if (!Session.ClosingFile) {
         // The shown picture first, at its final size; the worker reads the
         // neighbours after it, not beside it.
-        Image1->ShownImage();
+        Image1->DecodeShown();
         Plat.SetBusyPointer(false);
         ReadNeighboursAhead();
     }
@@ -118,6 +118,9 @@ void CanvasController::ReadNeighboursAhead()
     if (ReadAhead)
         return;
     QList<PictureCache::Wish> wishes;
+    // A start decodes only the part it shows; the rest comes first.
+    if (Image1->HoldsPart())
+        wishes.append({Image1->File(), Image1->devicePixelRatioF()});
     for (const int step : {+1, -1}) {
         const int i = Session.CurrentSceneIndex + step;
         if (i < 0 || i >= Session.CurrentScenes.size())

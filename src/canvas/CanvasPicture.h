@@ -21,6 +21,13 @@ public:
     void ShowFile(const QString& path, QSize natural);
     // Shows a picture already decoded whole from `path`.
     void ShowImage(const QString& path, const QImage& image);
+    // Shows the picture file `path` of natural size `natural` of which `image`
+    // is decoded already: the whole picture (`part` covers it) at any size,
+    // or only `part` of it at natural scale. What a part does not cover is
+    // decoded when it is painted.
+    void ShowPart(const QString& path, QSize natural, const QImage& image, QRect part);
+    // Whether only a part of the picture is decoded yet.
+    bool HoldsPart() const { return !Part.isNull(); }
     // No picture.
     void Clear();
 
@@ -32,6 +39,9 @@ public:
     QSize WantedSize() const;
     // The decoded picture the next paint uses, decoded now if needed.
     QImage ShownImage();
+    // Decodes now what the element shows within its parent, unless a part
+    // decoded already covers it.
+    void DecodeShown();
 
     // The picture at its natural size, as a label's picture: decoded in full
     // when what is held is smaller. A null pixmap gives no picture.
@@ -42,10 +52,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The element's rectangle `shown` in the picture's own pixels.
+    QRectF InPicture(const QRectF& shown) const;
+    bool PartCovers(const QRectF& shown) const;
+
     QString Path;  // empty for a picture given whole
     QSize Natural{0, 0};
     QImage Decoded;  // the last decode asked for, at its own size
     QImage Whole;    // a picture given whole, without a file
+    QImage Part;     // a part decoded at natural scale ...
+    QRect PartRect;  // ... lying here in the picture
 };
 
 }  // namespace quorvane

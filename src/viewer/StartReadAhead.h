@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QImage>
 #include <QList>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <condition_variable>
@@ -26,8 +28,38 @@ public:
     StartReadAhead& operator=(const StartReadAhead&) = delete;
 
     // What ReadPictureFile(path) gives: the picture read ahead when path was
-    // one of them and its file has not changed since, else read now.
+    // one of them, read whole, and its file has not changed since, else read now.
     std::optional<QImage> Read(const QString& path);
+
+    // What the start shows of a picture. A scene zoomed below natural size
+    // shows the whole picture small, so it is decoded at that size; one at
+    // natural size or larger shows only what its scroll values bring into
+    // view, so only that part (as large as a screen) is decoded. `Part` is
+    // where `Image` lies in the picture at its natural size: the whole
+    // picture, or the part decoded at natural scale.
+    struct Shown {
+        QImage Image;  // null for a scene without a picture
+        QSize Natural;
+        QRect Part;
+    };
+    // The picture read ahead for path, as the start shows it, when its file
+    // has not changed since; else the whole picture, read now. Nothing where
+    // ReadPictureFile(path) gives nothing.
+    std::optional<Shown> ReadShown(const QString& path);
+
+    // What a start decodes of a picture of `natural` size for a scene at
+    // `zoomBuffer` scrolled to `horizValue`, `vertValue` (twips, at 15 twips
+    // per pixel): below natural size the whole picture at the size shown,
+    // else at natural size the part that a canvas of `screen` pixels shows.
+    struct Plan {
+        QSize Size;  // decoded at
+        QRect Part;  // of the picture at natural size
+        bool operator==(const Plan&) const = default;
+    };
+    static Plan PlanRead(QSize natural, int zoomBuffer, qint64 horizValue, qint64 vertValue,
+                         QSize screen = LargestScreen);
+    // As much as a viewer's canvas shows on any screen it is started on.
+    static constexpr QSize LargestScreen{1280, 1024};
 
     // The paths read ahead, in order, once they are known.
     QStringList Paths();
@@ -45,6 +77,8 @@ private:
         QString Path;
         FileStamp Stamp;
         std::optional<QImage> Image;
+        QSize Natural;
+        QRect Part;  // where Image lies in the picture at natural size
         bool Done = false;
     };
 

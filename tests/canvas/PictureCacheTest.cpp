@@ -6,6 +6,8 @@
 #include "TestRegistry.h"
 #include "canvas/PictureCache.h"
 #include "canvas/PictureFiles.h"
+#include "documents/ProjectFile.h"
+#include "viewer/StartReadAhead.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -42,6 +44,35 @@ bool Near(QColor a, QColor b, int tolerance = 12)
 {
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
            && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Checks the canvas's pixels against the blocks of a BlockPicture of size
+// `natural` at every block middle in view; the number of blocks seen.
+int CheckBlocksShown(frmMain& w, QSize natural)
+{
+    const QImage screen = w.Picture2->grab().toImage();
+    const QRect picture = w.Image1->geometry();  // in the viewport
+    const double scale = picture.width() / double(natural.width());
+    int sampled = 0;
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 8; ++column) {
+            // The middle of the block, where scaling cannot blur it.
+            const QPointF inPicture((column + 0.5) * natural.width() / 8.0,
+                                    (row + 0.5) * natural.height() / 6.0);
+            const QPoint at =
+                (picture.topLeft() + inPicture * scale).toPoint() * screen.devicePixelRatio();
+            if (!screen.rect().adjusted(2, 2, -2, -2).contains(at))
+                continue;
+            ++sampled;
+            if (!Near(screen.pixelColor(at), BlockColour(column, row))) {
+                qWarning("block %d, %d shows the wrong colour", column, row);
+                return -1;
+            }
+        }
+    if (sampled < 2)
+        qWarning("picture at %d, %d, %d wide; viewport %d x %d", picture.x(), picture.y(),
+                 picture.width(), screen.width(), screen.height());
+    return sampled;
 }
 
 }  // namespace
@@ -185,31 +216,89 @@ private slots:
         frmMain& w = f.Show(s);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(CheckBlocksShown(w, natural) >= 2);
+    }
 
-        const QImage screen = w.Picture2->grab().toImage();
-        const QRect picture = w.Image1->geometry();  // in the viewport
-        const double scale = picture.width() / double(natural.width());
-        int sampled = 0;
-        for (int row = 0; row < 6; ++row)
-            for (int column = 0; column < 8; ++column) {
-                // The middle of the block, where scaling cannot blur it.
-                const QPointF inPicture((column + 0.5) * natural.width() / 8.0,
-                                        (row + 0.5) * natural.height() / 6.0);
-                const QPoint at =
-                    (picture.topLeft() + inPicture * scale).toPoint() * screen.devicePixelRatio();
-                if (!screen.rect().adjusted(2, 2, -2, -2).contains(at))
-                    continue;
-                ++sampled;
-                QVERIFY2(Near(screen.pixelColor(at), BlockColour(column, row)),
-                         qPrintable(QStringLiteral("block %1, %2").arg(column).arg(row)));
-            }
-        QVERIFY2(sampled >= 2,
-                 qPrintable(QStringLiteral("picture at %1, %2, %3 wide; viewport %4 x %5")
-                                .arg(picture.x())
-                                .arg(picture.y())
-                                .arg(picture.width())
-                                .arg(screen.width())
-                                .arg(screen.height())));
+    // A viewer's start decodes of a large picture at natural size only the
+    // part in view; what it shows is the picture all the same, there and
+    // once scrolled or zoomed beyond that part.
+    void aViewerStartShowsThePartItDecoded_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("scroll");  // twips, both bars
+        QTest::addColumn<bool>("part");   // only a part is decoded at the start
+        QTest::newRow("natural") << 0 << 0 << true;
+        QTest::newRow("natural, scrolled") << 0 << 6000 << true;
+        QTest::newRow("zoomed in") << 2 << 1500 << true;
+        QTest::newRow("zoomed out: the whole, small") << -6 << 600 << false;
+    }
+    void aViewerStartShowsThePartItDecoded()
+    {
+        QFETCH(int, zoom);
+        QFETCH(int, scroll);
+        QFETCH(bool, part);
+        CanvasFixture f;
+        const QSize natural(2400, 1800);
+        const QString path = f.Folder.File(QStringLiteral("pictures/blocks.png"));
+        QVERIFY(BlockPicture(natural).save(path));
+        Scene s = f.PictureScene();
+        s.PicName = path;
+        s.ZoomBuffer = qint16(zoom);
+        s.HorizMin = s.VertMin = -32767;
+        s.HorizMax = natural.width() * 15 * 3;
+        s.VertMax = natural.height() * 15 * 3;
+        s.HorizValue = s.VertValue = scroll;
+        s.Image1Left = s.Image1Top = -scroll;
+        const QString project = f.Folder.File(QStringLiteral("big.zvq"));
+        QVERIFY(WriteProjectFile(project, SceneTable{s}, 1, 15).Ok);
+        frmMain& w = f.Start(project);
+        QCOMPARE(w.Image1->HoldsPart(), part);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(CheckBlocksShown(w, natural) >= 2);
+        // Far beyond the part: the rest is decoded as it comes into view.
+        w.hsbMovePicHoriz->setValue(w.Image1->width() * 15 - 9000);
+        w.hsbMovePicVert->setValue(w.Image1->height() * 15 - 6000);
+        QCoreApplication::processEvents();
+        QVERIFY(CheckBlocksShown(w, natural) >= 2);
+        QVERIFY(!w.Image1->HoldsPart());
+    }
+
+    // What a start decodes: the whole picture small below natural size, the
+    // part a screen shows from the scroll values at natural size and above.
+    void aStartPlansToDecodeWhatItShows_data()
+    {
+        QTest::addColumn<QSize>("natural");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("scroll");  // twips, both bars
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("part");
+        const QSize photo(4000, 3000);
+        const QRect whole(0, 0, 4000, 3000);
+        QTest::newRow("natural, top left") << photo << 0 << 0 << photo << QRect(0, 0, 1281, 1025);
+        QTest::newRow("natural, scrolled 100 px") << photo << 0 << 1500 << photo
+                                                  << QRect(100, 100, 1281, 1025);
+        QTest::newRow("natural, far end: cut at the edges")
+            << photo << 0 << 2900 * 15 << photo << QRect(2900, 2900, 1100, 100);
+        QTest::newRow("moved out of view: the whole") << photo << 0 << 3500 * 15 << photo << whole;
+        QTest::newRow("moved right and down: from the corner")
+            << photo << 0 << -3000 << photo << QRect(0, 0, 1281, 1025);
+        QTest::newRow("twice the size") << photo << 10 << 3000 << photo
+                                        << QRect(100, 100, 641, 513);
+        QTest::newRow("zoomed out") << photo << -5 << 0 << QSize(2000, 1500) << whole;
+        QTest::newRow("small picture: whole") << QSize(640, 480) << 0 << 0 << QSize(640, 480)
+                                              << QRect(0, 0, 640, 480);
+    }
+    void aStartPlansToDecodeWhatItShows()
+    {
+        QFETCH(QSize, natural);
+        QFETCH(int, zoom);
+        QFETCH(int, scroll);
+        QFETCH(QSize, size);
+        QFETCH(QRect, part);
+        const auto plan = StartReadAhead::PlanRead(natural, zoom, scroll, scroll);
+        QCOMPARE(plan.Size, size);
+        QCOMPARE(plan.Part, part);
     }
 };
 
