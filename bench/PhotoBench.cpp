@@ -29,15 +29,11 @@
 #include "PhotoFiles.h"
 #include "WindowBenchMain.h"
 #include "canvas/CanvasController.h"
+#include "canvas/PictureCache.h"
 #include "documents/FilesController.h"
 #include "documents/ProjectFile.h"
 #include "scenes/SceneListController.h"
 #include "ui/frmMain.h"
-
-#if __has_include("canvas/PictureCache.h")
-#include "canvas/PictureCache.h"
-#define QUORVANE_HAS_PICTURE_CACHE 1
-#endif
 
 using namespace quorvane;
 
@@ -48,18 +44,14 @@ namespace {
 void Settle()
 {
     QCoreApplication::processEvents();
-#ifdef QUORVANE_HAS_PICTURE_CACHE
     PictureCache::Shared().WaitUntilIdle();
-#endif
     QCoreApplication::processEvents();
 }
 
 void ForgetPictures()
 {
-#ifdef QUORVANE_HAS_PICTURE_CACHE
     PictureCache::Shared().WaitUntilIdle();
     PictureCache::Shared().Clear();
-#endif
 }
 
 // The key a user presses in the scene list.
